@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>SolDialog</name>
+    <message>
+        <source>Optidesk</source>
+        <translation>Optidesk</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Non eseguire %1 come root.</translation>
+    </message>
+    <message>
+        <source>Solvane Optidesk</source>
+        <translation>Solvane Optidesk</translation>
+    </message>
+</context>
+</TS>
