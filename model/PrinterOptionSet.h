@@ -22,6 +22,11 @@ public:
     PrinterOptionSet(const PrinterOptionSet&) = delete;
     PrinterOptionSet& operator=(const PrinterOptionSet&) = delete;
 
+    // The set of the selected queue, shared by the whole program; null while
+    // no queue is selected. Setting a new one deletes the previous set.
+    static PrinterOptionSet* currentOptionSet();
+    static void setCurrentOptionSet(PrinterOptionSet* set);
+
     kOption* option(const QString& keyword) const;
     // Takes ownership; an option with the same keyword is replaced and deleted.
     void insertOption(kOption* option);

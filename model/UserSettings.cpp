@@ -1,6 +1,8 @@
 #include "model/UserSettings.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <QTextStream>
 
 QString UserSettings::userDirectory()
 {
@@ -27,4 +29,56 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
         return false;
     }
     return file.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Placeholders until the settings store lands; they behave as "nothing stored".
+
+static QString s_printerSettingsPath;
+
+QString UserSettings::printerSettingsPath()
+{
+    return s_printerSettingsPath;
+}
+
+void UserSettings::setPrinterSettingsPath(const QString& path)
+{
+    s_printerSettingsPath = path;
+}
+
+void UserSettings::ensureUserDirectory() {}
+
+bool UserSettings::printerSettingsExists(const QString& queueName)
+{
+    return QFile::exists(userDirectory() + queueName + QStringLiteral(".cfg"));
+}
+
+bool UserSettings::writePrinterSettings(const QString&, const QMultiHash<QString, QString>&)
+{
+    return false;
+}
+
+void UserSettings::writeEntries(QTextStream&, const QMultiHash<QString, QString>&, bool) {}
+
+bool UserSettings::writeProfileFile(const QString&, const QMultiHash<QString, QString>&,
+                                    const QString&)
+{
+    return false;
+}
+
+QString UserSettings::storedValue(const QString&)
+{
+    return QString();
+}
+
+QStringList UserSettings::storedValues(const QString&)
+{
+    return {};
+}
+
+void UserSettings::refreshStoredDefaults(const QString&) {}
+
+QString UserSettings::rotate180Text()
+{
+    return QStringLiteral("Rotate 180°");
 }
