@@ -27,7 +27,8 @@ public:
 
     static void ensureUserDirectory();
     static bool printerSettingsExists(const QString& queueName);
-    static bool writePrinterSettings(const QString& path, const QMultiHash<QString, QString>& settings);
+    static bool writePrinterSettings(const QString& path,
+                                     const QMultiHash<QString, QString>& settings);
     static void writeEntries(QTextStream& stream, const QMultiHash<QString, QString>& settings,
                              bool withDefaults);
     static bool writeProfileFile(const QString& path, const QMultiHash<QString, QString>& settings,
@@ -36,4 +37,6 @@ public:
     static QStringList storedValues(const QString& keyword);
     static void refreshStoredDefaults(const QString& path);
     static QString rotate180Text();
+    // The same text for a locale name such as "pt_BR".
+    static QString rotate180TextFor(const QString& localeName);
 };
