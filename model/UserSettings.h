@@ -27,8 +27,7 @@ public:
 
     static void ensureUserDirectory();
     static bool printerSettingsExists(const QString& queueName);
-    static bool writePrinterSettings(const QString& path,
-                                     const QMultiHash<QString, QString>& settings);
+    static bool writePrinterSettings(const QString& path, const QMultiHash<QString, QString>& settings);
     static void writeEntries(QTextStream& stream, const QMultiHash<QString, QString>& settings,
                              bool withDefaults);
     static bool writeProfileFile(const QString& path, const QMultiHash<QString, QString>& settings,
