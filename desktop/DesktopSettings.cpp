@@ -1,13 +1,16 @@
 #include "desktop/DesktopSettings.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QVector>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,18 +27,25 @@ enum class Kind
 struct KindName
 {
     Kind kind;
-    QLatin1String name;
+    const char* name;
+    size_t length;
 };
 
+#define SOL_KIND(kind, name)                                                                       \
+    {                                                                                              \
+        kind, name, sizeof(name) - 1                                                               \
+    }
 // Matched as substrings of the path below the home directory; the first kind
-// in this order wins.
+// in this order wins. A path with ".tmp" in it is never matched.
 const KindName kKinds[] = {
-    {Kind::GeditPrintSettings, QLatin1String("gedit-print-settings")},
-    {Kind::GeditPageSetup, QLatin1String("gedit-page-setup")},
-    {Kind::EvincePrintSettings, QLatin1String("evince/print-settings")},
-    {Kind::EogPrintSettings, QLatin1String("eog-print-settings.ini")},
-    {Kind::LibreOfficeRegistry, QLatin1String("/user/registrymodifications.xcu")},
+    SOL_KIND(Kind::GeditPrintSettings, "gedit-print-settings"),
+    SOL_KIND(Kind::GeditPageSetup, "gedit-page-setup"),
+    SOL_KIND(Kind::EvincePrintSettings, "evince/print-settings"),
+    SOL_KIND(Kind::EogPrintSettings, "eog-print-settings.ini"),
+    SOL_KIND(Kind::LibreOfficeRegistry, "/user/registrymodifications.xcu"),
 };
+#undef SOL_KIND
+const char kTemporary[] = ".tmp";
 
 struct PageSetup
 {
@@ -88,14 +98,71 @@ struct Found
     QString path;
 };
 
+bool containsText(const QByteArray& text, const char* part, size_t length)
+{
+    return ::memmem(text.constData(), size_t(text.size()), part, length) != nullptr;
+}
+
+// Collects the matching entries below the open directory `directoryFd`
+// (which it closes). `relative` is the directory's path below the home
+// directory ("" for the home itself, else starting with "/"). Only real
+// directories are entered: a symbolic link is never followed, even if it is
+// swapped in while we walk.
+void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVector<Found>& found)
+{
+    DIR* directory = ::fdopendir(directoryFd);
+    if (!directory) {
+        ::close(directoryFd);
+        return;
+    }
+    const int parentLength = relative.size();
+    while (const dirent* entry = ::readdir(directory)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        relative.resize(parentLength);
+        relative += '/';
+        relative += name;
+        // Everything below a ".tmp" name has ".tmp" in its path as well.
+        if (containsText(relative, kTemporary, sizeof(kTemporary) - 1))
+            continue;
+        for (const KindName& kind : kKinds) {
+            if (containsText(relative, kind.name, kind.length)) {
+                found.append({kind.kind, QFile::decodeName(home + relative)});
+                break;
+            }
+        }
+        bool isDirectory = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status;
+            isDirectory = ::fstatat(::dirfd(directory), name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISDIR(status.st_mode);
+        }
+        if (isDirectory) {
+            const int childFd =
+                ::openat(::dirfd(directory), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (childFd >= 0)
+                collect(childFd, home, relative, found);
+        }
+    }
+    relative.resize(parentLength);
+    ::closedir(directory);
+}
+
 // Replaces the file's content in one step, never through a symbolic link: a
 // link (to anywhere) is left alone, and a hard link's other names keep the old
-// content because the file is replaced, not rewritten in place.
+// content because the file is replaced, not rewritten in place. A file that
+// already holds `content` is left as it is.
 void replaceContent(const QString& path, const QByteArray& content)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
         return;
+    if (info.size() == content.size()) {
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+            return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -189,21 +256,13 @@ void DesktopSettings::syncDesktopSettings(const QString& pageSize)
     // Walk the whole home directory in-process, without following symbolic
     // links, so every name reaches us whole (blanks, quotes, line breaks).
     QVector<Found> found;
-    QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const int homeLength = home.size();
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QStringRef below = path.midRef(homeLength);
-        if (below.contains(QLatin1String(".tmp")))
-            continue;
-        for (const KindName& kind : kKinds) {
-            if (below.contains(kind.name)) {
-                found.append({kind.kind, path});
-                break;
-            }
-        }
-    }
+    const QByteArray homeBytes = QFile::encodeName(home);
+    const int homeFd = ::open(homeBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (homeFd < 0)
+        return;
+    QByteArray relative;
+    relative.reserve(4096);
+    collect(homeFd, homeBytes, relative, found);
 
     const QByteArray pageSetup = pageSetupText(pageSize).toUtf8();
     for (const Found& entry : qAsConst(found)) {
