@@ -31,4 +31,23 @@
         <translation>Solvane Optidesk</translation>
     </message>
 </context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source> and %1: %2</source>
+        <translation> und %1: %2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>ERROR: tabName not init&apos;d!</source>
+        <translation>FEHLER: Name der Registerkarte nicht festgelegt!</translation>
+    </message>
+    <message>
+        <source>Not available with %1: %2</source>
+        <translation>Nicht verfügbar mit %1: %2</translation>
+    </message>
+</context>
 </TS>

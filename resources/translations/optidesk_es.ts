@@ -31,4 +31,23 @@
         <translation>Solvane Optidesk</translation>
     </message>
 </context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source> and %1: %2</source>
+        <translation> y %1: %2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>ERROR: tabName not init&apos;d!</source>
+        <translation>ERROR: ¡nombre de pestaña no definido!</translation>
+    </message>
+    <message>
+        <source>Not available with %1: %2</source>
+        <translation>No disponible con %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,23 @@
         <translation>Solvane Optidesk</translation>
     </message>
 </context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source> and %1: %2</source>
+        <translation> et %1 : %2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>ERROR: tabName not init&apos;d!</source>
+        <translation>ERREUR : nom d&apos;onglet non initialisé !</translation>
+    </message>
+    <message>
+        <source>Not available with %1: %2</source>
+        <translation>Non disponible avec %1 : %2</translation>
+    </message>
+</context>
 </TS>

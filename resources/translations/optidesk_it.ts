@@ -31,4 +31,23 @@
         <translation>Solvane Optidesk</translation>
     </message>
 </context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source> and %1: %2</source>
+        <translation> e %1: %2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>ERROR: tabName not init&apos;d!</source>
+        <translation>ERRORE: nome della scheda non impostato!</translation>
+    </message>
+    <message>
+        <source>Not available with %1: %2</source>
+        <translation>Non disponibile con %1: %2</translation>
+    </message>
+</context>
 </TS>

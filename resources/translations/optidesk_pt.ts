@@ -31,4 +31,23 @@
         <translation>Solvane Optidesk</translation>
     </message>
 </context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source> and %1: %2</source>
+        <translation> e %1: %2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>ERROR: tabName not init&apos;d!</source>
+        <translation>ERRO: nome do separador não definido!</translation>
+    </message>
+    <message>
+        <source>Not available with %1: %2</source>
+        <translation>Indisponível com %1: %2</translation>
+    </message>
+</context>
 </TS>
