@@ -146,12 +146,12 @@ QString Tab::widgetValue(QWidget* widget, kOption* option)
     return QString();
 }
 
-QString Tab::storedValue(const QString& keyword)
+QString Tab::storedValue(const QString& keyword) const
 {
     return UserSettings::storedValue(keyword);
 }
 
-QStringList Tab::storedValues(const QString& keyword)
+QStringList Tab::storedValues(const QString& keyword) const
 {
     return UserSettings::storedValues(keyword);
 }

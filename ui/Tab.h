@@ -145,9 +145,10 @@ protected:
     // A conflict of the tab's own: `cause` makes `caption` show the mark.
     void addCustomConstraint(QWidget* cause, QWidget* caption);
     void removeCustomConstraint(QWidget* cause);
-    // The user's stored value for `keyword` in the selected settings file.
-    static QString storedValue(const QString& keyword);
-    static QStringList storedValues(const QString& keyword);
+    // The user's stored value(s) for `keyword` in the selected settings file
+    // (a queue's or a loaded profile's); null when there is none.
+    virtual QString storedValue(const QString& keyword) const;
+    virtual QStringList storedValues(const QString& keyword) const;
 
     QObject* mainDialog;
     QString name;
