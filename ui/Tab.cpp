@@ -661,7 +661,7 @@ QString Tab::constraintToolTip(const OptionChoice* choice)
 {
     const QString reason = constraintReason(choice);
     // Tool tips guess rich text; the option texts in the reason are literal.
-    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal);
+    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpacePre);
 }
 
 void Tab::setReasonToolTip(QWidget* widget, const QString& toolTip)
