@@ -162,6 +162,8 @@ protected:
     QHash<QString, QString> collectedValues;
 
 private:
+    // The choice the user's stored value names, if any.
+    OptionChoice* storedChoice(kOption* option) const;
     void selectComboChoice(QComboBox* box, kOption* option);
     void loadCheckBox(QCheckBox* box, kOption* option);
     void loadButtonGroup(SolButtonGroup* group, kOption* option);
