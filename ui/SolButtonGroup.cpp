@@ -1,0 +1,201 @@
+#include "ui/SolButtonGroup.h"
+
+#include "ui/CaptionMark.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const char* const iconPathProperty = "solIconPath";
+const QColor greyCaption(QStringLiteral("#9f9e9e"));
+} // namespace
+
+SolButtonGroup::SolButtonGroup(QWidget* parent, const QString& title)
+    : QFrame(parent), gridLayout(new QGridLayout(this)), group(new QButtonGroup(this)),
+      m_title(title), label(new QLabel(title, this))
+{
+    gridLayout->setSpacing(3);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    group->setExclusive(true);
+
+    // The title may hold a choice text from a PPD once a button is checked;
+    // the caption is always plain text.
+    label->setTextFormat(Qt::PlainText);
+    gridLayout->addWidget(label, 0, 0, 1, 4, Qt::AlignLeft);
+
+    m_normalLabelColor =
+        (parent ? parent->palette() : QApplication::palette()).color(QPalette::WindowText);
+
+    setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The pictures and the caption follow the click before anyone hears of it.
+    connect(group, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,
+            qOverload<QAbstractButton*>(&SolButtonGroup::setButton), Qt::UniqueConnection);
+    connect(group, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,
+            &SolButtonGroup::emit_buttonClicked);
+}
+
+QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString& iconPath)
+{
+    auto* pushButton = new QPushButton(this);
+    pushButton->setAccessibleName(choiceText);
+    pushButton->setIconSize(QSize(50, 50));
+    pushButton->setCheckable(true);
+    pushButton->setFocusPolicy(Qt::StrongFocus);
+    buttons.append(pushButton);
+    iconPaths.append(iconPath);
+    setButtonIcon(buttons.size() - 1, iconPath);
+    group->addButton(pushButton);
+    gridLayout->addWidget(pushButton, 1, buttonCount, Qt::AlignLeft);
+    ++buttonCount;
+    return pushButton;
+}
+
+void SolButtonGroup::setButtonIcon(int index, const QString& path)
+{
+    QPushButton* pushButton = buttons.at(index);
+    pushButton->setIcon(QIcon(path));
+    pushButton->setProperty(iconPathProperty, path);
+}
+
+void SolButtonGroup::selectButton(const QString& choiceText)
+{
+    bool matched = false;
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i)->accessibleName() == choiceText) {
+            setButtonIcon(i, iconPaths.at(i) + QStringLiteral("-selected"));
+            buttons.at(i)->setChecked(true);
+            matched = true;
+        } else {
+            setButtonIcon(i, iconPaths.at(i));
+        }
+    }
+    if (!matched && !buttons.isEmpty()) {
+        setButtonIcon(0, iconPaths.at(0) + QStringLiteral("-selected"));
+        buttons.at(0)->setChecked(true);
+    }
+
+    if (group->checkedButton()) {
+        constructLabel();
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(m_title);
+    }
+}
+
+QString SolButtonGroup::checkedName() const
+{
+    QAbstractButton* checked = group->checkedButton();
+    return checked ? checked->accessibleName() : QString();
+}
+
+int SolButtonGroup::checkedIndex() const
+{
+    QAbstractButton* checked = group->checkedButton();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i) == checked)
+            return i;
+    }
+    return -1;
+}
+
+QStringList SolButtonGroup::buttonNames() const
+{
+    QStringList names;
+    for (QPushButton* pushButton : buttons)
+        names.append(pushButton->accessibleName());
+    return names;
+}
+
+QPushButton* SolButtonGroup::button(int index) const
+{
+    return (index >= 0 && index < buttons.size()) ? buttons.at(index) : nullptr;
+}
+
+QString SolButtonGroup::currentIconPath(int index) const
+{
+    QPushButton* pushButton = button(index);
+    return pushButton ? pushButton->property(iconPathProperty).toString() : QString();
+}
+
+void SolButtonGroup::constructLabel()
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(m_title + QLatin1Char(' ') + checkedName());
+}
+
+void SolButtonGroup::setButton(int button_index)
+{
+    if (QPushButton* pushButton = button(button_index))
+        selectButton(pushButton->accessibleName());
+}
+
+void SolButtonGroup::setButton(QAbstractButton* button)
+{
+    if (button)
+        selectButton(button->accessibleName());
+}
+
+void SolButtonGroup::emit_buttonClicked(QAbstractButton* button)
+{
+    const int index = buttons.indexOf(qobject_cast<QPushButton*>(button));
+    emit buttonClicked(button);
+    emit buttonClicked(index);
+}
+
+void SolButtonGroup::enableButton(QAbstractButton* button, bool enabled)
+{
+    // A group that was switched off as a whole keeps its buttons as they are.
+    if (testAttribute(Qt::WA_ForceDisabled) || !button)
+        return;
+    button->setEnabled(enabled);
+}
+
+void SolButtonGroup::enableButton(int index, bool enabled)
+{
+    enableButton(button(index), enabled);
+}
+
+void SolButtonGroup::setGroupEnabled(bool on)
+{
+    setEnabled(on);
+    setCaptionColor(on ? m_normalLabelColor : greyCaption);
+}
+
+void SolButtonGroup::setCaptionColor(const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+void SolButtonGroup::markConstraint(const QString& toolTip)
+{
+    CaptionMark::mark(label);
+    label->setToolTip(toolTip);
+    label->setStyleSheet(QStringLiteral(
+        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+}
+
+void SolButtonGroup::clearConstraint()
+{
+    CaptionMark::clear(label);
+    label->setToolTip(QString());
+}
+
+void SolButtonGroup::setConstraintMark(bool on)
+{
+    CaptionMark::clear(label);
+    if (on)
+        CaptionMark::mark(label);
+}
+
+bool SolButtonGroup::hasConstraintMark() const
+{
+    return CaptionMark::isMarked(label);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// A captioned row of exclusive image buttons, one per choice of an option.
+// Each button carries its choice's display text as its accessible name; the
+// caption reads the title, a blank and the checked choice. The chosen button
+// shows the "-selected" variant of its picture.
+class SolButtonGroup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    SolButtonGroup(QWidget* parent, const QString& title);
+
+    // Appends a checkable image button for the choice `choiceText`.
+    QPushButton* addButton(const QString& choiceText, const QString& iconPath);
+
+    // Checks the button named `choiceText` (the first one when none has that
+    // name), switches the pictures and rewrites the caption. Emits nothing.
+    void selectButton(const QString& choiceText);
+    QString checkedName() const;
+    int checkedIndex() const;
+    QStringList buttonNames() const;
+    QPushButton* button(int index) const;
+    int count() const { return buttons.size(); }
+    // The picture a button shows at the moment (its path, with "-selected"
+    // for the chosen one).
+    QString currentIconPath(int index) const;
+
+    QString title() const { return m_title; }
+    QLabel* caption() const { return label; }
+    QColor normalLabelColor() const { return m_normalLabelColor; }
+    // Paints the caption in `color` whatever the enabled state.
+    void setCaptionColor(const QColor& color);
+
+    // The error mark on the caption, with a tool tip (validation) or without.
+    void markConstraint(const QString& toolTip);
+    void clearConstraint();
+    void setConstraintMark(bool on);
+    bool hasConstraintMark() const;
+
+public slots:
+    virtual void setGroupEnabled(bool on);
+    virtual void setButton(int button_index);
+    virtual void setButton(QAbstractButton* button);
+    void enableButton(QAbstractButton* button, bool enabled);
+    void enableButton(int index, bool enabled);
+    void constructLabel();
+
+signals:
+    void buttonClicked(int index);
+    void buttonClicked(QAbstractButton* button);
+
+private slots:
+    void emit_buttonClicked(QAbstractButton* button);
+
+private:
+    void setButtonIcon(int index, const QString& path);
+
+    QGridLayout* gridLayout;
+    QButtonGroup* group;
+    QList<QPushButton*> buttons;
+    QStringList iconPaths;
+    QString m_title;
+    QLabel* label;
+    int buttonCount = 0;
+    QColor m_normalLabelColor;
+};

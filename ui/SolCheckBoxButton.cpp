@@ -1,0 +1,89 @@
+#include "ui/SolCheckBoxButton.h"
+
+#include "ui/ComboBoxEx.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QIcon>
+#include <QPushButton>
+
+SolCheckBoxButton::SolCheckBoxButton(QWidget* parent, const QString& caption, const QIcon& icon)
+    : QFrame(parent), imageButton(new QPushButton(this)), checkBox(new QCheckBox(this)),
+      m_caption(caption)
+{
+    imageButton->setIcon(icon);
+    imageButton->setIconSize(QSize(50, 50));
+    imageButton->setStyleSheet(QStringLiteral("border: none; outline: none;"));
+    checkBox->setStyleSheet(QStringLiteral("margin: 0px"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(imageButton, 0, 0, Qt::AlignBottom);
+    grid->addWidget(checkBox, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
+    setMinimumSize(50, 50);
+
+    connect(imageButton, &QPushButton::clicked, checkBox, &QCheckBox::toggle);
+    // Dependents follow first, then the listeners hear of it.
+    connect(checkBox, &QCheckBox::toggled, this, &SolCheckBoxButton::set_enabled);
+    connect(checkBox, &QCheckBox::toggled, this, &SolCheckBoxButton::emit_toggled);
+}
+
+void SolCheckBoxButton::addDependent(QWidget* widget, const QString& offValue)
+{
+    m_dependents.append(widget);
+    offValues.append(offValue);
+}
+
+QString SolCheckBoxButton::offValueFor(QWidget* widget) const
+{
+    const int index = m_dependents.indexOf(widget);
+    return index < 0 ? QString() : offValues.at(index);
+}
+
+bool SolCheckBoxButton::isChecked() const
+{
+    return checkBox->isChecked();
+}
+
+void SolCheckBoxButton::setChecked(bool checked)
+{
+    checkBox->setChecked(checked);
+}
+
+void SolCheckBoxButton::emit_toggled()
+{
+    const bool state = checkBox->isChecked();
+    emit toggled(state);
+    emit toggled(state ? 1 : 0);
+}
+
+void SolCheckBoxButton::set_enabled(bool toggle)
+{
+    for (QWidget* dependent : qAsConst(m_dependents))
+        dependent->setEnabled(toggle);
+}
+
+void SolCheckBoxButton::refreshDependents()
+{
+    bool allFilled = true;
+    for (int i = 0; i < m_dependents.size(); ++i) {
+        auto* combo = qobject_cast<ComboBoxEx*>(m_dependents.at(i));
+        if (!combo)
+            continue;
+        if (combo->count() == 0)
+            allFilled = false;
+        const int offIndex =
+            combo->findText(offValues.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (offIndex >= 0)
+            combo->removeItem(offIndex);
+    }
+
+    bool state = checkBox->isChecked();
+    if (!m_dependents.isEmpty() && !allFilled) {
+        setEnabled(false);
+        state = false;
+    }
+    checkBox->setChecked(state);
+    if (!state)
+        set_enabled(false);
+}

@@ -1,0 +1,794 @@
+#include "ui/Tab.h"
+
+#include "model/OptionChoice.h"
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "ui/CaptionMark.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolButtonGroup.h"
+#include "ui/SolCheckBoxButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTextDocument>
+
+namespace {
+const QString trueKeyword = QStringLiteral("True");
+const QString falseKeyword = QStringLiteral("False");
+const QString noDefault = QStringLiteral("no_default");
+const QString toolTipStyle = QStringLiteral(
+    "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
+
+// While a why-disabled tool tip is shown, the widget's own tool tip waits here.
+const char* const reasonToolTipProperty = "solReasonToolTip";
+const char* const ownToolTipProperty = "solOwnToolTip";
+
+// Check box texts treat "&" as a shortcut marker; option texts are literal.
+QString literalButtonText(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return escaped;
+}
+
+// Sets a check box without telling anyone: the caller marks the model itself.
+void setCheckedSilently(QCheckBox* box, bool checked)
+{
+    const bool wasBlocked = box->blockSignals(true);
+    box->setChecked(checked);
+    box->blockSignals(wasBlocked);
+}
+
+void setCheckedSilently(SolCheckBoxButton* button, bool checked)
+{
+    // The inner check box still switches the dependents; only the button's
+    // own signals stay quiet.
+    const bool wasBlocked = button->blockSignals(true);
+    button->setChecked(checked);
+    button->blockSignals(wasBlocked);
+}
+} // namespace
+
+Tab::Tab(QWidget* parent) : QWidget(parent), mainDialog(parent)
+{
+    setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 8px }"
+                                 "SolButtonGroup{ margin-bottom: 8px }"
+                                 "QCheckBox{ margin-bottom: 8px }"
+                                 "SolCheckBoxButton{ margin-bottom: 8px }"));
+    setContentsMargins(10, 10, 10, 10);
+}
+
+Tab::~Tab() = default;
+
+// ---------------------------------------------------------------------------
+// Names, icons and hooks
+
+QString Tab::tabName()
+{
+    if (!name.isEmpty())
+        return name;
+    QMessageBox box(QMessageBox::Warning, QString(), tr("ERROR: tabName not init'd!"),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return tr("ERROR");
+}
+
+QIcon Tab::tabIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-basic"));
+}
+
+QIcon Tab::tabConstraintIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
+}
+
+void Tab::prepareRefresh() {}
+void Tab::updateCustomConstraints() {}
+void Tab::retranslateUi() {}
+void Tab::resetUnavailable() {}
+
+bool Tab::hasConstraint()
+{
+    return constraintShown;
+}
+
+QMultiHash<QString, QString> Tab::extraSettings()
+{
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+kOption* Tab::currentOption(const QString& keyword)
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    return set ? set->option(keyword) : nullptr;
+}
+
+QString Tab::keywordOfWidget(QWidget* widget) const
+{
+    if (!widget)
+        return QString();
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        if (it.value() == widget)
+            return it.key();
+    }
+    return QString();
+}
+
+QString Tab::choiceKeywordForText(kOption* option, const QString& text)
+{
+    if (!option)
+        return QString();
+    OptionChoice* choice = option->choiceByText(text);
+    return choice ? choice->keyword() : QString();
+}
+
+QString Tab::widgetValue(QWidget* widget, kOption* option)
+{
+    if (!option)
+        return QString();
+    if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
+        return choiceKeywordForText(option, combo->currentText());
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return box->isChecked() ? trueKeyword : falseKeyword;
+    if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
+        return button->isChecked() ? trueKeyword : falseKeyword;
+    if (auto* group = qobject_cast<SolButtonGroup*>(widget))
+        return choiceKeywordForText(option, group->checkedName());
+    return QString();
+}
+
+QString Tab::storedValue(const QString& keyword) const
+{
+    return UserSettings::storedValue(keyword);
+}
+
+QStringList Tab::storedValues(const QString& keyword) const
+{
+    return UserSettings::storedValues(keyword);
+}
+
+// ---------------------------------------------------------------------------
+// Connections and signal blocking
+
+void Tab::connectToConstraints(QObject* sender, const char* signal)
+{
+    // The main dialog runs the constraint pass; a tab shown elsewhere (a
+    // preview, a test) simply has no pass to run.
+    if (!mainDialog || mainDialog->metaObject()->indexOfSlot("setConstraints()") < 0)
+        return;
+    connect(sender, signal, mainDialog, SLOT(setConstraints()), Qt::UniqueConnection);
+}
+
+void Tab::connectOptionWidgets()
+{
+    for (QWidget* widget : qAsConst(optionWidgets)) {
+        if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
+            connectComboBox(combo);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            connectCheckBox(box);
+        } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
+            connectButtonGroup(group);
+        } else if (qobject_cast<SolCheckBoxButton*>(widget)) {
+            connect(widget, SIGNAL(toggled(int)), this, SLOT(markOption(int)),
+                    Qt::UniqueConnection);
+            connectToConstraints(widget, SIGNAL(toggled(int)));
+        } else if (qobject_cast<QRadioButton*>(widget)) {
+            connect(widget, SIGNAL(toggled(bool)), this, SLOT(markOption(bool)),
+                    Qt::UniqueConnection);
+            connectToConstraints(widget, SIGNAL(toggled(bool)));
+        }
+    }
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
+        connect(button, SIGNAL(toggled(bool)), this, SLOT(CheckBoxMarkConstraints()),
+                Qt::UniqueConnection);
+        connectToConstraints(button, SIGNAL(toggled(bool)));
+    }
+}
+
+void Tab::connectComboBox(QComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(markOption(int)),
+            Qt::UniqueConnection);
+    connectToConstraints(box, SIGNAL(currentIndexChanged(int)));
+}
+
+void Tab::connectCheckBox(QCheckBox* box)
+{
+    connect(box, SIGNAL(stateChanged(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
+    connectToConstraints(box, SIGNAL(stateChanged(int)));
+}
+
+void Tab::connectButtonGroup(SolButtonGroup* group)
+{
+    connect(group, SIGNAL(buttonClicked(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
+    connectToConstraints(group, SIGNAL(buttonClicked(int)));
+}
+
+void Tab::blockOptionSignals(bool block)
+{
+    for (QWidget* widget : qAsConst(optionWidgets))
+        widget->blockSignals(block);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void Tab::refresh()
+{
+    blockOptionSignals(true);
+    setTabName();
+    customConstraints.clear();
+    prepareRefresh();
+    clearConstraintMarks();
+    updateOptionLabels();
+    loadOptions();
+    markAllOptions();
+    enableOptions();
+    blockOptionSignals(false);
+}
+
+void Tab::loadOptions()
+{
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        kOption* option = currentOption(it.key());
+        QWidget* widget = it.value();
+        if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
+            fillComboBox(combo, option);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            if (option)
+                loadCheckBox(box, option);
+        } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
+            loadButtonGroup(group, option);
+        } else if (auto* button = qobject_cast<SolCheckBoxButton*>(widget)) {
+            if (option)
+                loadCheckBoxButton(button, option);
+        }
+    }
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
+        button->refreshDependents();
+}
+
+OptionChoice* Tab::storedChoice(kOption* option) const
+{
+    const QString stored = storedValue(option->keyword());
+    return stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+}
+
+void Tab::fillComboBox(QComboBox* box, kOption* option)
+{
+    box->clear();
+    if (!option) {
+        box->setEnabled(false);
+        return;
+    }
+    box->setEnabled(true);
+    addComboItems(box, option);
+    selectComboChoice(box, option);
+}
+
+void Tab::addComboItems(QComboBox* box, kOption* option)
+{
+    for (OptionChoice* choice : option->choices())
+        box->addItem(choice->text());
+}
+
+void Tab::selectComboChoice(QComboBox* box, kOption* option)
+{
+    OptionChoice* choice = storedChoice(option);
+    int index = -1;
+    if (choice)
+        index = box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 && option->defaultChoice())
+        index = box->findText(option->defaultChoice()->text(),
+                              Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+}
+
+void Tab::loadCheckBox(QCheckBox* box, kOption* option)
+{
+    OptionChoice* choice = storedChoice(option);
+    if (!choice)
+        choice = option->defaultChoice();
+    box->setChecked(choice && choice->keyword() == trueKeyword);
+}
+
+void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
+{
+    if (!option) {
+        group->setGroupEnabled(false);
+        return;
+    }
+    group->setGroupEnabled(true);
+    OptionChoice* choice = storedChoice(option);
+    if (!choice)
+        choice = option->defaultChoice();
+    if (!choice) {
+        group->setGroupEnabled(false);
+        return;
+    }
+    group->selectButton(choice->text());
+}
+
+void Tab::loadCheckBoxButton(SolCheckBoxButton* button, kOption* option)
+{
+    OptionChoice* choice = storedChoice(option);
+    if (!choice)
+        choice = option->defaultChoice();
+    button->setChecked(choice && choice->keyword() == trueKeyword);
+}
+
+void Tab::updateOptionLabels()
+{
+    if (!PrinterOptionSet::currentOptionSet())
+        return;
+    for (auto it = optionIcons.cbegin(); it != optionIcons.cend(); ++it)
+        it.value()->setEnabled(currentOption(it.key()) != nullptr);
+
+    for (auto it = optionLabels.cbegin(); it != optionLabels.cend(); ++it) {
+        kOption* option = currentOption(it.key());
+        if (auto* label = qobject_cast<QLabel*>(it.value())) {
+            if (option) {
+                // The option text comes from the PPD: always literal.
+                label->setTextFormat(Qt::PlainText);
+                label->setText(option->text() + QLatin1Char(':'));
+                label->setEnabled(true);
+            } else {
+                label->setEnabled(false);
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(it.value())) {
+            if (option) {
+                box->setText(literalButtonText(option->text()));
+                box->setEnabled(true);
+            } else {
+                box->setChecked(false);
+                box->setEnabled(false);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writing widget states into the model
+
+void Tab::markOption(bool value)
+{
+    markOptionFromWidget(value ? 1 : 0, qobject_cast<QWidget*>(sender()));
+}
+
+void Tab::markOption(int value)
+{
+    markOptionFromWidget(value, qobject_cast<QWidget*>(sender()));
+}
+
+void Tab::markOptionFromWidget(int value, QWidget* widget)
+{
+    kOption* option = currentOption(keywordOfWidget(widget));
+    if (!option)
+        return;
+
+    OptionChoice* choice = nullptr;
+    if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
+        choice = option->choiceByKeyword(button->isChecked() ? trueKeyword : falseKeyword);
+    else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        choice = option->choiceByKeyword(value != 0 ? trueKeyword : falseKeyword);
+    else if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
+        choice = option->choiceByText(combo->currentText());
+    else if (auto* group = qobject_cast<SolButtonGroup*>(widget))
+        choice = option->choiceByText(group->checkedName());
+    else
+        return; // line edits and the like carry no choice
+
+    option->markChoice(choice ? choice : option->defaultChoice());
+}
+
+void Tab::markAllOptions()
+{
+    for (QWidget* widget : qAsConst(optionWidgets)) {
+        if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
+            markOptionFromWidget(combo->currentIndex(), combo);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            markOptionFromWidget(box->isChecked() ? 1 : 0, box);
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            markOptionFromWidget(radio->isChecked() ? 1 : 0, radio);
+        else if (auto* checkButton = qobject_cast<SolCheckBoxButton*>(widget))
+            markOptionFromWidget(checkButton->isChecked() ? 1 : 0, checkButton);
+        else if (qobject_cast<SolButtonGroup*>(widget))
+            markOptionFromWidget(0, widget);
+    }
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
+        CheckBoxMarkConstraintsWithSender(button);
+}
+
+void Tab::CheckBoxMarkConstraints()
+{
+    if (auto* button = qobject_cast<SolCheckBoxButton*>(sender()))
+        CheckBoxMarkConstraintsWithSender(button);
+}
+
+void Tab::CheckBoxMarkConstraintsWithSender(SolCheckBoxButton* check_button)
+{
+    if (!check_button)
+        return;
+    for (QWidget* dependent : check_button->dependents()) {
+        auto* combo = qobject_cast<ComboBoxEx*>(dependent);
+        if (!combo)
+            continue;
+        if (check_button->isChecked()) {
+            markOptionFromWidget(combo->currentIndex(), combo);
+            continue;
+        }
+        // Switched off: the bound option takes its "off" choice.
+        kOption* option = currentOption(keywordOfWidget(combo));
+        if (!option)
+            continue;
+        if (OptionChoice* off = option->choiceByText(check_button->offValueFor(combo)))
+            option->markChoice(off);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Applying the constraints to the widgets
+
+bool Tab::enableOptions()
+{
+    bool changed = false;
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        kOption* option = currentOption(it.key());
+        if (!option)
+            continue;
+        QWidget* widget = it.value();
+        bool result = false;
+        if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
+            result = enableOptionsForComboBox(combo, option);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            result = enableOptionsForCheckBox(box, option);
+        else if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
+            result = enableOptionsForCheckBoxButton(button, option);
+        else if (auto* group = qobject_cast<SolButtonGroup*>(widget))
+            result = enableOptionsForButtonGroup(group, option);
+        changed = changed || result;
+    }
+    return changed;
+}
+
+bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
+{
+    // A box switched off (by its check button, say) is left alone.
+    if (!combo_box || !option || !combo_box->isEnabledTo(this))
+        return false;
+
+    int firstFree = -1;
+    bool currentBlocked = false;
+    for (OptionChoice* choice : option->choices()) {
+        const int index =
+            combo_box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            continue;
+        const bool constrained = choice->isConstrained();
+        if (index == combo_box->currentIndex() && constrained)
+            currentBlocked = true;
+        else if (!constrained && firstFree == -1)
+            firstFree = index;
+        setComboItemConstrained(combo_box, index, constrained,
+                                constrained ? constraintToolTip(choice) : QString());
+    }
+    if (!currentBlocked)
+        return false;
+
+    const bool wasBlocked = combo_box->blockSignals(true);
+    bool changed = false;
+    if (firstFree >= 0) {
+        combo_box->setCurrentIndex(firstFree);
+        markOptionFromWidget(firstFree, combo_box);
+        changed = true;
+    } else {
+        // Nothing is free: show the first entry and leave the model as it is.
+        combo_box->setCurrentIndex(0);
+    }
+    combo_box->blockSignals(wasBlocked);
+    return changed;
+}
+
+void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
+                                  const QString& toolTip)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    QStandardItem* item = model ? model->item(index) : nullptr;
+    if (!item)
+        return;
+    if (constrained) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        item->setData(box->palette().color(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
+        item->setData(toolTip.isEmpty() ? QVariant() : QVariant(toolTip), Qt::ToolTipRole);
+    } else {
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setData(QVariant(), Qt::ForegroundRole);
+        item->setData(QVariant(), Qt::ToolTipRole);
+    }
+}
+
+bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
+{
+    // The first choice stands for unchecked, the second for checked.
+    if (!check_box || !option || option->choiceCount() < 2)
+        return false;
+    OptionChoice* unchecked = option->choices().at(0);
+    OptionChoice* checked = option->choices().at(1);
+
+    bool changed = false;
+    if (checked->isConstrained()) {
+        changed = check_box->isChecked();
+        setCheckedSilently(check_box, false);
+        if (changed)
+            markOptionFromWidget(0, check_box);
+        check_box->setEnabled(false);
+        setReasonToolTip(check_box, constraintToolTip(checked));
+    } else if (!unchecked->isConstrained()) {
+        check_box->setEnabled(true);
+        setReasonToolTip(check_box, QString());
+    } else {
+        changed = !check_box->isChecked();
+        setCheckedSilently(check_box, true);
+        if (changed)
+            markOptionFromWidget(1, check_box);
+        check_box->setEnabled(false);
+        setReasonToolTip(check_box, constraintToolTip(unchecked));
+    }
+    return changed;
+}
+
+bool Tab::enableOptionsForCheckBoxButton(SolCheckBoxButton* checkbox_button, kOption* option)
+{
+    if (!checkbox_button || !option)
+        return false;
+    OptionChoice* on = option->choiceByKeyword(trueKeyword);
+    OptionChoice* off = option->choiceByKeyword(falseKeyword);
+    if (!on && !off)
+        return false;
+
+    bool changed = false;
+    if (on && on->isConstrained()) {
+        changed = checkbox_button->isChecked();
+        setCheckedSilently(checkbox_button, false);
+        checkbox_button->setEnabled(false);
+        setReasonToolTip(checkbox_button, constraintToolTip(on));
+    } else if (!off || !off->isConstrained()) {
+        checkbox_button->setEnabled(true);
+        setReasonToolTip(checkbox_button, QString());
+    } else {
+        changed = !checkbox_button->isChecked();
+        setCheckedSilently(checkbox_button, true);
+        checkbox_button->setEnabled(false);
+        setReasonToolTip(checkbox_button, constraintToolTip(off));
+    }
+    if (changed) {
+        // The button's state is what gets marked, so it is set first; its
+        // dependents take their "off" choices or their own again.
+        markOptionFromWidget(checkbox_button->isChecked() ? 1 : 0, checkbox_button);
+        if (checkBoxButtons.contains(checkbox_button))
+            CheckBoxMarkConstraintsWithSender(checkbox_button);
+    }
+    return changed;
+}
+
+bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option)
+{
+    if (!button_group || !option)
+        return false;
+    const QStringList names = button_group->buttonNames();
+    button_group->setGroupEnabled(true);
+    int firstFree = -1;
+    int blockedCount = 0;
+    bool markedBlocked = false;
+
+    for (int i = 0; i < names.size(); ++i) {
+        OptionChoice* choice = option->choiceByText(names.at(i));
+        if (!choice)
+            continue;
+        const bool constrained = choice->isConstrained();
+        button_group->enableButton(i, !constrained);
+        setReasonToolTip(button_group->button(i),
+                         constrained ? constraintToolTip(choice) : QString());
+        if (!constrained && firstFree == -1)
+            firstFree = i;
+        if (constrained)
+            ++blockedCount;
+        if (constrained && choice == option->markedChoice())
+            markedBlocked = true;
+    }
+
+    if (markedBlocked) {
+        if (firstFree == -1) {
+            option->markChoice(nullptr); // withdraws the impossible mark's effects
+        } else {
+            option->markChoice(option->choiceByText(names.at(firstFree)));
+            button_group->setButton(firstFree);
+        }
+    }
+
+    const int n = option->choiceCount();
+    if (n > 0 && blockedCount == n) {
+        button_group->setGroupEnabled(false);
+        button_group->setCaptionColor(button_group->normalLabelColor());
+        option->markChoice(option->choices().constFirst());
+        button_group->setButton(0);
+    } else if (blockedCount == n - 1) {
+        button_group->setGroupEnabled(false);
+        button_group->setCaptionColor(button_group->normalLabelColor());
+    } else {
+        button_group->setGroupEnabled(true);
+    }
+    return markedBlocked;
+}
+
+// ---------------------------------------------------------------------------
+// Why a choice is not available
+
+QString Tab::constraintReason(const OptionChoice* choice)
+{
+    if (!choice)
+        return QString();
+    QStringList lines;
+    for (const OptionChoicePair& pair : choice->activeConflicts()) {
+        if (pair.option && pair.choice)
+            lines.append(
+                tr("Not available with %1: %2").arg(pair.option->text(), pair.choice->text()));
+    }
+    for (const ConstraintGroup& group : choice->activeConditionGroups()) {
+        // Every pair but the last is a condition; the last is this choice.
+        if (group.size() < 2 || !group.at(0).option || !group.at(0).choice)
+            continue;
+        QString line = tr("Not available with %1: %2")
+                           .arg(group.at(0).option->text(), group.at(0).choice->text());
+        for (int i = 1; i < group.size() - 1; ++i) {
+            if (group.at(i).option && group.at(i).choice)
+                line +=
+                    tr(" and %1: %2").arg(group.at(i).option->text(), group.at(i).choice->text());
+        }
+        lines.append(line);
+    }
+    lines.removeDuplicates();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Tab::constraintToolTip(const OptionChoice* choice)
+{
+    const QString reason = constraintReason(choice);
+    // Tool tips guess rich text; the option texts in the reason are literal.
+    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpacePre);
+}
+
+void Tab::setReasonToolTip(QWidget* widget, const QString& toolTip)
+{
+    if (!widget)
+        return;
+    const QVariant shown = widget->property(reasonToolTipProperty);
+    if (!shown.isValid() || widget->toolTip() != shown.toString())
+        widget->setProperty(ownToolTipProperty, widget->toolTip());
+    if (toolTip.isEmpty()) {
+        widget->setToolTip(widget->property(ownToolTipProperty).toString());
+        widget->setProperty(reasonToolTipProperty, QVariant());
+        widget->setProperty(ownToolTipProperty, QVariant());
+    } else {
+        widget->setToolTip(toolTip);
+        widget->setProperty(reasonToolTipProperty, toolTip);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Marks on captions
+
+void Tab::markCaption(QWidget* caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        CaptionMark::mark(label);
+    else if (auto* box = qobject_cast<QCheckBox*>(caption))
+        box->setIcon(QIcon(QStringLiteral(":/icons/error")));
+    else if (auto* group = qobject_cast<SolButtonGroup*>(caption))
+        group->setConstraintMark(true);
+}
+
+void Tab::clearCaptionMark(QWidget* caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        CaptionMark::clear(label);
+    } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
+        box->setIcon(QIcon());
+        QString text = box->text();
+        if (text.contains(CaptionMark::shortMarkText())) {
+            text.remove(CaptionMark::markText());
+            text.remove(CaptionMark::shortMarkText());
+            box->setText(text);
+        }
+    } else if (auto* group = qobject_cast<SolButtonGroup*>(caption)) {
+        group->setConstraintMark(false);
+    }
+}
+
+void Tab::clearConstraintMarks()
+{
+    for (QWidget* caption : qAsConst(optionLabels))
+        clearCaptionMark(caption);
+}
+
+void Tab::addCustomConstraint(QWidget* cause, QWidget* caption)
+{
+    customConstraints.insert(cause, caption);
+}
+
+void Tab::removeCustomConstraint(QWidget* cause)
+{
+    customConstraints.remove(cause);
+}
+
+void Tab::markCustomConstraints()
+{
+    for (QWidget* caption : qAsConst(customConstraints)) {
+        constraintShown = true;
+        markCaption(caption);
+    }
+}
+
+void Tab::setErrorMark(QObject* widget, const QString& toolTip, bool on)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (on) {
+            CaptionMark::mark(label);
+            label->setToolTip(toolTip);
+            label->setStyleSheet(toolTipStyle);
+        } else {
+            CaptionMark::clear(label);
+            label->setToolTip(QString());
+        }
+    } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
+        if (on)
+            group->markConstraint(toolTip);
+        else
+            group->clearConstraint();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Collecting values
+
+QHash<QString, QString> Tab::collectValues()
+{
+    collectedValues.clear();
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        kOption* option = currentOption(it.key());
+        if (!option)
+            continue;
+        const QString value = widgetValue(it.value(), option);
+        if (!value.isEmpty())
+            collectedValues.insert(it.key(), value);
+    }
+
+    // A feature switched off records its dependents' "off" choices.
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
+        if (button->isChecked())
+            continue;
+        for (QWidget* dependent : button->dependents()) {
+            const QString offValue = button->offValueFor(dependent);
+            if (offValue == noDefault)
+                continue;
+            const QString keyword = keywordOfWidget(dependent);
+            kOption* option = currentOption(keyword);
+            if (!option)
+                continue;
+            const QString offKeyword = choiceKeywordForText(option, offValue);
+            if (!offKeyword.isEmpty())
+                collectedValues.insert(keyword, offKeyword);
+        }
+    }
+    return collectedValues;
+}

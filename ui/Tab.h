@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QMultiHash>
+#include <QString>
+#include <QWidget>
+
+class ComboBoxEx;
+class OptionChoice;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class SolButtonGroup;
+class SolCheckBoxButton;
+class kOption;
+
+// The base class of every feature tab.
+//
+// A tab binds its input widgets to option keywords of the current printer's
+// option set (PrinterOptionSet::currentOptionSet(), null while no printer is
+// selected) and does everything generic here:
+//
+//  - load:     refresh() fills the widgets from the user's stored value for
+//              the queue, else from the option's default choice;
+//  - mark:     every user change reaches markOption(), which marks the chosen
+//              choice in the model, before the main dialog's setConstraints()
+//              runs a constraint pass;
+//  - enable:   enableOptions() greys out the choices that the marked choices
+//              forbid (each with a tool tip that says why) and moves a widget
+//              whose value became impossible to the first free choice;
+//  - show:     captions carry the option texts of the model and an error mark
+//              for the tab's own conflicts and invalid input;
+//  - collect:  collectValues() reports keyword -> choice keyword for Apply.
+//
+// A concrete tab builds its widgets in createWidgets(), enters them in the
+// hashes below, calls connectOptionWidgets() once and lays them out. Widgets
+// are recognised by class: ComboBoxEx, QCheckBox, QRadioButton, SolButtonGroup
+// and SolCheckBoxButton. Widgets show choices by their display text (combo
+// box item text, a group button's accessible name), never by index; check
+// boxes stand for options with the choices "True" and "False".
+//
+// The tab never keeps an option: it looks every keyword up in the current set
+// whenever it needs it, so it keeps working when the set is replaced.
+class Tab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `parent` is the main dialog; it also receives every bound widget's
+    // change through its slot setConstraints().
+    explicit Tab(QWidget* parent);
+    ~Tab() override;
+
+    // ---- What a concrete tab overrides -----------------------------------
+    // Sets `name` to the translated tab title. Called by refresh().
+    virtual void setTabName() = 0;
+    virtual void loadOptions();
+    // Refills `box` from `option`; a null option disables the box.
+    virtual void fillComboBox(QComboBox* box, kOption* option);
+    // One item per choice, in choice order, the item text being the choice text.
+    virtual void addComboItems(QComboBox* box, kOption* option);
+    // Builds the widgets and fills optionWidgets, optionLabels, optionIcons
+    // and checkBoxButtons.
+    virtual void createWidgets() = 0;
+    virtual void connectComboBox(QComboBox* box);
+    virtual void connectCheckBox(QCheckBox* box);
+    virtual void connectButtonGroup(SolButtonGroup* group);
+    // The validation mark: a QLabel or SolButtonGroup caption with a tool tip.
+    virtual void setErrorMark(QObject* widget, const QString& toolTip, bool on);
+    // Runs inside refresh() before the captions and widgets are reloaded.
+    virtual void prepareRefresh();
+    virtual QIcon tabIcon() const;
+    virtual QIcon tabConstraintIcon() const;
+    // Whether the tab belongs in the strip for the current printer.
+    virtual bool isAvailable() const = 0;
+    // Reloads everything from the model with the bound widgets' signals blocked.
+    virtual void refresh();
+    virtual QHash<QString, QString> collectValues();
+    // Further settings (free text and the like); a key may hold several values.
+    virtual QMultiHash<QString, QString> extraSettings();
+    virtual void clearConstraintMarks();
+    // Fill customConstraints with the tab's own conflicts (see addCustomConstraint).
+    virtual void updateCustomConstraints();
+    virtual bool hasConstraint();
+    virtual void retranslateUi();
+    virtual void markOptionFromWidget(int value, QWidget* widget);
+    virtual void markAllOptions();
+    virtual void markCustomConstraints();
+    // Called instead of refresh() while the tab is not available.
+    virtual void resetUnavailable();
+
+    // ---- Used by the main dialog ----------------------------------------
+    // The translated title; a tab that never set it reports an error.
+    QString tabName();
+    void blockOptionSignals(bool block);
+    // Set when a caption of this tab got a constraint mark in the current
+    // constraint pass; the main dialog clears it at the start of each pass.
+    bool constraintShown = false;
+
+    // ---- Helpers for tabs, dialogs and tests ------------------------------
+    static kOption* currentOption(const QString& keyword);
+    QString keywordOfWidget(QWidget* widget) const;
+    // The keyword of the first choice of `option` whose text is `text`; null
+    // when there is none or the option is null.
+    static QString choiceKeywordForText(kOption* option, const QString& text);
+    // What a widget stands for: the choice keyword, or "True"/"False".
+    static QString widgetValue(QWidget* widget, kOption* option);
+    // Why `choice` cannot be chosen now, in the user's language: one line per
+    // marked choice (or combination) that forbids it; empty when it is free.
+    static QString constraintReason(const OptionChoice* choice);
+    // The reason as a tool tip that shows the option texts literally.
+    static QString constraintToolTip(const OptionChoice* choice);
+
+    QWidget* optionWidget(const QString& keyword) const { return optionWidgets.value(keyword); }
+    QWidget* optionLabel(const QString& keyword) const { return optionLabels.value(keyword); }
+    QList<SolCheckBoxButton*> checkButtons() const { return checkBoxButtons; }
+
+public slots:
+    virtual void markOption(bool value);
+    virtual void markOption(int value);
+    // One constraint pass over the tab's widgets; true when a widget had to
+    // change its value (the main dialog then runs another pass).
+    virtual bool enableOptions();
+    virtual bool enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option);
+    virtual bool enableOptionsForCheckBox(QCheckBox* check_box, kOption* option);
+    virtual bool enableOptionsForCheckBoxButton(SolCheckBoxButton* checkbox_button,
+                                                kOption* option);
+    virtual bool enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option);
+    void CheckBoxMarkConstraints();
+    void CheckBoxMarkConstraintsWithSender(SolCheckBoxButton* check_button);
+
+protected:
+    // Connects every bound widget: first to the tab's markOption, then to the
+    // main dialog's setConstraints(). Call once after createWidgets().
+    void connectOptionWidgets();
+    // Captions get the option texts; missing options disable their captions.
+    void updateOptionLabels();
+    // The constraint mark on a caption (QLabel, QCheckBox or SolButtonGroup),
+    // and its removal; use these for captions outside optionLabels too.
+    void markCaption(QWidget* caption);
+    void clearCaptionMark(QWidget* caption);
+    // Greys out (or frees) one combo box item, with the reason as its tool tip.
+    void setComboItemConstrained(QComboBox* box, int index, bool constrained,
+                                 const QString& toolTip = QString());
+    // A conflict of the tab's own: `cause` makes `caption` show the mark.
+    void addCustomConstraint(QWidget* cause, QWidget* caption);
+    void removeCustomConstraint(QWidget* cause);
+    // The user's stored value(s) for `keyword` in the selected settings file
+    // (a queue's or a loaded profile's); null when there is none.
+    virtual QString storedValue(const QString& keyword) const;
+    virtual QStringList storedValues(const QString& keyword) const;
+
+    QObject* mainDialog;
+    QString name;
+    QHash<QWidget*, QWidget*> customConstraints;
+    QHash<QString, QWidget*> optionWidgets;
+    QHash<QString, QWidget*> optionLabels;
+    QHash<QString, QWidget*> optionIcons;
+    QList<SolCheckBoxButton*> checkBoxButtons;
+    QHash<QString, QString> collectedValues;
+
+private:
+    // The choice the user's stored value names, if any.
+    OptionChoice* storedChoice(kOption* option) const;
+    void selectComboChoice(QComboBox* box, kOption* option);
+    void loadCheckBox(QCheckBox* box, kOption* option);
+    void loadButtonGroup(SolButtonGroup* group, kOption* option);
+    void loadCheckBoxButton(SolCheckBoxButton* button, kOption* option);
+    // Shows or withdraws the why-disabled tool tip of a widget, keeping a
+    // tool tip of the tab's own underneath.
+    static void setReasonToolTip(QWidget* widget, const QString& toolTip);
+    void connectToConstraints(QObject* sender, const char* signal);
+};
