@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +39,7 @@ QHash<QString, QString> currentPpdDefaults()
 // cannot be read (missing, unreadable, a directory).
 bool readLines(const QString& path, QStringList* lines)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !UserSettings::isTrustedLocation(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -96,8 +97,28 @@ QString UserSettings::globalSettingsPath()
     return userDirectory() + QStringLiteral("Settings");
 }
 
+bool UserSettings::isTrustedLocation(const QString& path)
+{
+    // The folder that holds every user's folder is writable by all (like
+    // /tmp), so someone else could create a user's folder before that user
+    // does, or put a symbolic link there. Files inside the user's folder are
+    // only read and written when the folder is a real directory of our own.
+    const QString directory = userDirectory();
+    if (!path.startsWith(directory))
+        return true;
+    QByteArray folder = QFile::encodeName(directory);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    struct stat info;
+    if (::lstat(folder.constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
 bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& content)
 {
+    if (!isTrustedLocation(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -16,8 +16,12 @@ public:
     static QString userDirectory();
     // The global settings file that holds the usage-data consent.
     static QString globalSettingsPath();
+    // False for a path inside the per-user directory when that directory is a
+    // symbolic link or belongs to someone else; true for any other path.
+    static bool isTrustedLocation(const QString& path);
     // Replaces the file's content in one step: a failure or a crash leaves
-    // either the old or the new content, never a mix.
+    // either the old or the new content, never a mix. Refuses untrusted
+    // locations (see isTrustedLocation).
     static bool writeFileAtomically(const QString& path, const QByteArray& content);
 
     // The settings file of the selected queue (or of a loaded profile);
@@ -27,7 +31,8 @@ public:
 
     static void ensureUserDirectory();
     static bool printerSettingsExists(const QString& queueName);
-    static bool writePrinterSettings(const QString& path, const QMultiHash<QString, QString>& settings);
+    static bool writePrinterSettings(const QString& path,
+                                     const QMultiHash<QString, QString>& settings);
     static void writeEntries(QTextStream& stream, const QMultiHash<QString, QString>& settings,
                              bool withDefaults);
     static bool writeProfileFile(const QString& path, const QMultiHash<QString, QString>& settings,

@@ -24,6 +24,7 @@ private slots:
 
     void ensureUserDirectoryCreatesEveryLevel();
     void printerSettingsExists();
+    void foreignUserDirectoryIsNeverUsed();
     void storedValueResolution_data();
     void storedValueResolution();
     void nothingStoredWhenFileUnreadable_data();
@@ -124,6 +125,29 @@ void tst_usersettings::ensureUserDirectoryCreatesEveryLevel()
     QCOMPARE(status.st_mode & 07777, mode_t(0775 & ~mask));
 
     qputenv("SOLVANE_DATA_DIR", saved);
+}
+
+void tst_usersettings::foreignUserDirectoryIsNeverUsed()
+{
+    // Everybody may create folders next to ours: a user folder that is a
+    // symbolic link into someone else's place is neither read nor written.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    writeFile(elsewhere.path() + "/Queue 1.cfg", "Duplex=DuplexTumble;None\n");
+    const QString userFolder = m_root.path() + "/data/alice";
+    QVERIFY(QDir(userFolder).removeRecursively());
+    QVERIFY(QFile::link(elsewhere.path(), userFolder));
+
+    QVERIFY(!UserSettings::isTrustedLocation(settingsPath()));
+    QVERIFY(UserSettings::storedValue("Duplex").isNull());
+    QVERIFY(!UserSettings::writePrinterSettings(settingsPath(), {{"Duplex", "None"}}));
+    QVERIFY(!UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "x"));
+    QVERIFY(!QFile::exists(elsewhere.path() + "/Settings"));
+    QFile kept(elsewhere.path() + "/Queue 1.cfg");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("Duplex=DuplexTumble;None\n"));
+    // Paths outside the per-user folder are not affected.
+    QVERIFY(UserSettings::isTrustedLocation(elsewhere.path() + "/other"));
 }
 
 void tst_usersettings::printerSettingsExists()
