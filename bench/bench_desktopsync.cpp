@@ -2,8 +2,8 @@
 // home directory. This compares syncDesktopSettings on a home directory of
 // 100,000 small files with a bare `find HOME > /dev/null` on the same tree.
 //
-//   build/bench/bench_desktopsync --benchmark_repetitions=9 \
-//       --benchmark_report_aggregates_only=true
+//   build/bench/bench_desktopsync --benchmark_repetitions=9
+//                                 --benchmark_report_aggregates_only=true
 //
 // The tree is created once in a temporary directory and removed at the end.
 
