@@ -132,7 +132,7 @@ void GeneralTab::createWidgets()
         newCaption(this, tr("Destination") + QLatin1Char(':'), QStringLiteral("lblOutputBin"));
     cmbBxOutputBin = newComboBox(this, QStringLiteral("cmbBxOutputBin"));
 
-    butGroupCol = new SolButtonGroup(this, tr("Collate") + QStringLiteral(": "));
+    butGroupCol = new SolButtonGroup(this, tr("Collate") + QLatin1Char(':'));
     butGroupCol->setAccessibleName(QStringLiteral("butGroupCol"));
     butGroupCol->setObjectName(QStringLiteral("butGroupCol"));
     ChoiceButtonNames::addButton(butGroupCol, tr("Off"), QStringLiteral("Off"),
@@ -140,7 +140,7 @@ void GeneralTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupCol, tr("On"), QStringLiteral("On"),
                                  QStringLiteral(":/icons/collate-on"));
 
-    butGroupDuplex = new SolButtonGroup(this, tr("Duplex") + QStringLiteral(": "));
+    butGroupDuplex = new SolButtonGroup(this, tr("Duplex") + QLatin1Char(':'));
     butGroupDuplex->setAccessibleName(QStringLiteral("butGroupDuplex"));
     butGroupDuplex->setObjectName(QStringLiteral("butGroupDuplex"));
     ChoiceButtonNames::addButton(butGroupDuplex, tr("Off"), QStringLiteral("Off"),
@@ -150,7 +150,7 @@ void GeneralTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupDuplex, tr("Short edge"), QStringLiteral("Short edge"),
                                  QStringLiteral(":/icons/duplex-short"));
 
-    butGroupColorModelGeneral = new SolButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    butGroupColorModelGeneral = new SolButtonGroup(this, tr("Color") + QLatin1Char(':'));
     butGroupColorModelGeneral->setAccessibleName(QStringLiteral("butGroupColorModelGeneral"));
     butGroupColorModelGeneral->setObjectName(QStringLiteral("butGroupColorModelGeneral"));
     butGroupColorModelGeneral->setFixedWidth(colorGroupWidth);
