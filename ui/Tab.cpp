@@ -661,7 +661,7 @@ QString Tab::constraintToolTip(const OptionChoice* choice)
 {
     const QString reason = constraintReason(choice);
     // Tool tips guess rich text; the option texts in the reason are literal.
-    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal);
+    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpacePre);
 }
 
 void Tab::setReasonToolTip(QWidget* widget, const QString& toolTip)
@@ -694,23 +694,27 @@ void Tab::markCaption(QWidget* caption)
         group->setConstraintMark(true);
 }
 
+void Tab::clearCaptionMark(QWidget* caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        CaptionMark::clear(label);
+    } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
+        box->setIcon(QIcon());
+        QString text = box->text();
+        if (text.contains(CaptionMark::shortMarkText())) {
+            text.remove(CaptionMark::markText());
+            text.remove(CaptionMark::shortMarkText());
+            box->setText(text);
+        }
+    } else if (auto* group = qobject_cast<SolButtonGroup*>(caption)) {
+        group->setConstraintMark(false);
+    }
+}
+
 void Tab::clearConstraintMarks()
 {
-    for (QWidget* caption : qAsConst(optionLabels)) {
-        if (auto* label = qobject_cast<QLabel*>(caption)) {
-            CaptionMark::clear(label);
-        } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
-            box->setIcon(QIcon());
-            QString text = box->text();
-            if (text.contains(CaptionMark::shortMarkText())) {
-                text.remove(CaptionMark::markText());
-                text.remove(CaptionMark::shortMarkText());
-                box->setText(text);
-            }
-        } else if (auto* group = qobject_cast<SolButtonGroup*>(caption)) {
-            group->setConstraintMark(false);
-        }
-    }
+    for (QWidget* caption : qAsConst(optionLabels))
+        clearCaptionMark(caption);
 }
 
 void Tab::addCustomConstraint(QWidget* cause, QWidget* caption)

@@ -137,8 +137,10 @@ protected:
     void connectOptionWidgets();
     // Captions get the option texts; missing options disable their captions.
     void updateOptionLabels();
-    // The constraint mark on a caption (QLabel, QCheckBox or SolButtonGroup).
+    // The constraint mark on a caption (QLabel, QCheckBox or SolButtonGroup),
+    // and its removal; use these for captions outside optionLabels too.
     void markCaption(QWidget* caption);
+    void clearCaptionMark(QWidget* caption);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());

@@ -1,5 +1,6 @@
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
+#include "tests/support/TestPaths.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <functional>
+
+#include <cups/ppd.h>
 
 namespace {
 
@@ -170,6 +173,35 @@ PrinterOptionSet* sampleSet(const QString& mediaText = QStringLiteral("Media typ
     return set;
 }
 
+// The options of a PPD as the panel's model holds them: keyword, text,
+// choices, default and the PPD's constraints.
+PrinterOptionSet* setFromPpd(const QString& path)
+{
+    ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(path).constData());
+    if (!ppd)
+        return nullptr;
+    auto* set = new PrinterOptionSet;
+    for (const char* keyword : {"MediaType", "Duplex"}) {
+        ppd_option_t* ppdOption = ppdFindOption(ppd, keyword);
+        if (!ppdOption)
+            continue;
+        auto* option =
+            new kOption(QString::fromUtf8(ppdOption->keyword), QString::fromUtf8(ppdOption->text));
+        for (int i = 0; i < ppdOption->num_choices; ++i)
+            option->addChoice(QString::fromUtf8(ppdOption->choices[i].choice),
+                              QString::fromUtf8(ppdOption->choices[i].text));
+        option->setDefaultChoice(option->choiceByKeyword(QString::fromUtf8(ppdOption->defchoice)));
+        option->setFromPpd(true);
+        set->insertOption(option);
+    }
+    set->assignLevels();
+    set->importPpdConstraints(ppd);
+    ppdClose(ppd);
+    for (kOption* option : set->allOptions())
+        option->markChoice(option->defaultChoice());
+    return set;
+}
+
 QString marked(const QString& keyword)
 {
     kOption* option = PrinterOptionSet::currentOptionSet()->option(keyword);
@@ -226,6 +258,8 @@ private slots:
     void reasonToolTipKeepsOwnToolTip();
     void captionsShowPpdTextLiterally_data();
     void captionsShowPpdTextLiterally();
+    void ppdTextsStayLiteral();
+    void checkBoxCaptionKeepsAmpersand();
     void customConstraintMarksAndClears();
     void errorMarkWithToolTip();
     void collectsValues();
@@ -590,6 +624,42 @@ void tst_tab::captionsShowPpdTextLiterally()
     tab->enableOptions();
     QCOMPARE(shownText(tab->butGroupDuplex->button(1)->toolTip()),
              "Not available with " + optionText + ": Transparency");
+}
+
+void tst_tab::ppdTextsStayLiteral()
+{
+    PrinterOptionSet* set =
+        setFromPpd(TestPaths::testData(QStringLiteral("ppd/ui/markup-texts.ppd")));
+    QVERIFY(set);
+    PrinterOptionSet::setCurrentOptionSet(set);
+    tab->refresh();
+    QCOMPARE(itemTexts(tab->cmbBxMediaType),
+             QStringList({"<a href=y>z</a>", "Film & <b>foil</b>"}));
+    QCOMPARE(tab->lblMediaType->text(), QStringLiteral("<img src=x>:"));
+
+    tab->addCustomConstraint(tab->cmbBxMediaType, tab->lblMediaType);
+    tab->markCustomConstraints();
+    QCOMPARE(shownText(tab->lblMediaType->text()), QStringLiteral("<img src=x>:"));
+    QVERIFY(!tab->lblMediaType->text().contains(QStringLiteral("<img src=x>")));
+
+    tab->cmbBxMediaType->setCurrentIndex(1);
+    tab->enableOptions();
+    const QString toolTip = tab->butGroupDuplex->button(1)->toolTip();
+    QVERIFY(!toolTip.contains(QStringLiteral("<b>")));
+    QCOMPARE(shownText(toolTip),
+             QStringLiteral("Not available with <img src=x>: Film & <b>foil</b>"));
+}
+
+void tst_tab::checkBoxCaptionKeepsAmpersand()
+{
+    auto* set = sampleSet();
+    auto* fold = new kOption(QStringLiteral("Fold"), QStringLiteral("Fold & crease"));
+    fold->addChoice(QStringLiteral("False"), QStringLiteral("Off"));
+    fold->addChoice(QStringLiteral("True"), QStringLiteral("On"));
+    set->insertOption(fold);
+    PrinterOptionSet::setCurrentOptionSet(set);
+    tab->refresh();
+    QCOMPARE(tab->chkBxFold->text(), QStringLiteral("Fold && crease")); // no shortcut marker
 }
 
 void tst_tab::customConstraintMarksAndClears()
