@@ -42,8 +42,7 @@ const QString spacedGroupStyle =
 
 ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName)
 {
-    auto* box = new ComboBoxEx;
-    box->setParent(parent);
+    auto* box = new ComboBoxEx(parent);
     box->setAccessibleName(accessibleName);
     box->setObjectName(accessibleName);
     box->setFixedWidth(comboWidth);
