@@ -54,6 +54,10 @@ public:
 
     bool isConstrained() const;
 
+    // Drops every reference to the choices of `option` from this choice's
+    // lists; used before that option is deleted while this choice lives on.
+    void forgetOption(const kOption* option);
+
 private:
     QString m_keyword;
     QString m_text;
