@@ -55,7 +55,7 @@ private:
 
 void tst_featuremodelbuilder::initTestCase()
 {
-    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY2(SchedulerEnvironment::apply(), "no private scheduler: run this test through ctest");
 }
 
 std::unique_ptr<PrinterOptionSet> tst_featuremodelbuilder::build(const QString& queue)

@@ -52,7 +52,7 @@ static const QString canary = QStringLiteral("q$(touch${IFS}solcanary)");
 
 void tst_printqueues::initTestCase()
 {
-    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY2(SchedulerEnvironment::apply(), "no private scheduler: run this test through ctest");
     QVERIFY(m_tmp.isValid() && m_work.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     m_path = qgetenv("PATH");
