@@ -130,6 +130,25 @@
         </message>
     </context>
     <context>
+        <name>PasswordPrompt</name>
+        <message>
+            <source>Could not authorize.</source>
+            <translation>Autorisierung fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Password Prompt</source>
+            <translation>Passwortabfrage</translation>
+        </message>
+        <message>
+            <source>Please enter the root password.</source>
+            <translation>Bitte geben Sie das root-Passwort ein.</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>

@@ -130,6 +130,25 @@
         </message>
     </context>
     <context>
+        <name>PasswordPrompt</name>
+        <message>
+            <source>Could not authorize.</source>
+            <translation>Autorisation impossible.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Password Prompt</source>
+            <translation>Demande de mot de passe</translation>
+        </message>
+        <message>
+            <source>Please enter the root password.</source>
+            <translation>Veuillez saisir le mot de passe root.</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>

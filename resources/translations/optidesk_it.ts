@@ -130,6 +130,25 @@
         </message>
     </context>
     <context>
+        <name>PasswordPrompt</name>
+        <message>
+            <source>Could not authorize.</source>
+            <translation>Impossibile autorizzare.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Password Prompt</source>
+            <translation>Richiesta password</translation>
+        </message>
+        <message>
+            <source>Please enter the root password.</source>
+            <translation>Inserire la password di root.</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>

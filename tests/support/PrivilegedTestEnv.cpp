@@ -1,0 +1,89 @@
+#include "tests/support/PrivilegedTestEnv.h"
+
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kRootToolDir = "/usr/local/libexec/optidesk-test/";
+
+} // namespace
+
+QString PrivilegedTestEnv::useScheduler()
+{
+    if (!SchedulerEnvironment::apply())
+        return QStringLiteral("the private CUPS scheduler of the test fixture is not running");
+    return QString();
+}
+
+QString PrivilegedTestEnv::sudoMissing()
+{
+    if (geteuid() == 0)
+        return QStringLiteral("runs as root; the sudo path is tested as the ordinary test user");
+    if (QStandardPaths::findExecutable(QStringLiteral("sudo")).isEmpty())
+        return QStringLiteral("sudo is not installed");
+    if (testPassword().isEmpty())
+        return QStringLiteral("no test password in ~/.optidesk-test-password (run tools/test as "
+                              "root to set up the test user)");
+    if (!QFileInfo(rootTool()).isExecutable())
+        return QStringLiteral("the root tool for this checkout is not installed (run tools/test "
+                              "as root): ") +
+               rootTool();
+    return QString();
+}
+
+QString PrivilegedTestEnv::buildTool()
+{
+    return TestPaths::binaryDir() + QStringLiteral("/solPPDWrite_H");
+}
+
+QString PrivilegedTestEnv::rootTool()
+{
+    // tools/as-test-user copies the checkout to ~/optidesk-<hash>; the set-up
+    // installs the tool built from it under the same name.
+    return QLatin1String(kRootToolDir) + QFileInfo(TestPaths::sourceDir()).fileName() +
+           QStringLiteral("/solPPDWrite_H");
+}
+
+QString PrivilegedTestEnv::testPassword()
+{
+    // The scheduler fixture replaces HOME; the password lives in the real one.
+    const passwd* entry = getpwuid(getuid());
+    if (!entry)
+        return QString();
+    QFile file(QFile::decodeName(entry->pw_dir) + QStringLiteral("/.optidesk-test-password"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray content = file.readAll();
+    if (content.endsWith('\n'))
+        content.chop(1);
+    return QString::fromUtf8(content);
+}
+
+QString PrivilegedTestEnv::ppdDefault(const QString& queue, const QString& keyword)
+{
+    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData());
+    if (!file)
+        return QString();
+    const QByteArray path = file;
+    ppd_file_t* ppd = ppdOpenFile(path.constData());
+    QFile::remove(QString::fromLocal8Bit(path));
+    if (!ppd)
+        return QString();
+    QString choice;
+    if (ppd_option_t* option = ppdFindOption(ppd, keyword.toUtf8().constData()))
+        choice = QString::fromUtf8(option->defchoice);
+    ppdClose(ppd);
+    return choice;
+}
