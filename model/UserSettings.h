@@ -36,4 +36,6 @@ public:
     static QStringList storedValues(const QString& keyword);
     static void refreshStoredDefaults(const QString& path);
     static QString rotate180Text();
+    // The same text for a locale name such as "pt_BR".
+    static QString rotate180TextFor(const QString& localeName);
 };

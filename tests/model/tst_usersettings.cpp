@@ -1,0 +1,457 @@
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The per-user settings files: line format, PPD-default resolution, the
+// backslash rules, refreshing stale defaults and atomic replacement.
+class tst_usersettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ensureUserDirectoryCreatesEveryLevel();
+    void printerSettingsExists();
+    void storedValueResolution_data();
+    void storedValueResolution();
+    void nothingStoredWhenFileUnreadable_data();
+    void nothingStoredWhenFileUnreadable();
+    void repeatedKeys();
+    void writtenLines();
+    void writeReplacesWholeFile();
+    void backslashesNeverGrow_data();
+    void backslashesNeverGrow();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void refreshStoredDefaults_data();
+    void refreshStoredDefaults();
+    void refreshWithoutFileOrSet();
+    void profileFile();
+    void rotate180Text_data();
+    void rotate180Text();
+    void rotate180TextFollowsSystemLocale();
+
+private:
+    static void setDefaults(const QHash<QString, QString>& defaults);
+    static QByteArray readFile(const QString& path);
+    static void writeFile(const QString& path, const QByteArray& content);
+    static QStringList sortedLines(const QByteArray& content);
+    QString settingsPath() const { return UserSettings::userDirectory() + "Queue 1.cfg"; }
+
+    QTemporaryDir m_root;
+};
+
+void tst_usersettings::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_root.path() + "/data"));
+    qputenv("USER", "alice");
+}
+
+void tst_usersettings::init()
+{
+    QDir(m_root.path() + "/data").removeRecursively();
+    UserSettings::ensureUserDirectory();
+    setDefaults({{"PageSize", "Letter"}, {"Duplex", "None"}});
+    UserSettings::setPrinterSettingsPath(settingsPath());
+}
+
+void tst_usersettings::cleanup()
+{
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+}
+
+void tst_usersettings::setDefaults(const QHash<QString, QString>& defaults)
+{
+    auto* set = new PrinterOptionSet;
+    set->setModelName("Solvane Optidesk 4020");
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+        set->setPpdDefault(it.key(), it.value());
+    PrinterOptionSet::setCurrentOptionSet(set);
+}
+
+QByteArray tst_usersettings::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void tst_usersettings::writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QStringList tst_usersettings::sortedLines(const QByteArray& content)
+{
+    QStringList lines = QString::fromUtf8(content).split('\n');
+    lines.sort();
+    return lines;
+}
+
+void tst_usersettings::ensureUserDirectoryCreatesEveryLevel()
+{
+    const QByteArray saved = qgetenv("SOLVANE_DATA_DIR");
+    const QString base = m_root.path() + "/deep/er/";
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(base));
+
+    UserSettings::ensureUserDirectory();
+    UserSettings::ensureUserDirectory(); // existing levels are fine
+    const QString directory = base + "alice";
+    QVERIFY(QFileInfo(directory).isDir());
+    QCOMPARE(UserSettings::userDirectory(), directory + "/");
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(directory).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0775 & ~mask));
+
+    qputenv("SOLVANE_DATA_DIR", saved);
+}
+
+void tst_usersettings::printerSettingsExists()
+{
+    QVERIFY(!UserSettings::printerSettingsExists("Queue 1"));
+    writeFile(settingsPath(), "Duplex=None;None\n");
+    QVERIFY(UserSettings::printerSettingsExists("Queue 1"));
+    QVERIFY(!UserSettings::printerSettingsExists("Queue"));
+}
+
+void tst_usersettings::storedValueResolution_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("ppdDefault"); // null: the keyword has no PPD default
+    QTest::addColumn<QString>("expected");   // null: nothing stored
+
+    const QString none;
+    QTest::newRow("default unchanged") << QByteArray("PageSize=A4;Letter\n") << "PageSize"
+                                       << "Letter"
+                                       << "A4";
+    QTest::newRow("default changed to the stored choice")
+        << QByteArray("PageSize=A4;Letter\n") << "PageSize"
+        << "A4"
+        << "A4";
+    QTest::newRow("changed default wins") << QByteArray("PageSize=A4;Letter\n") << "PageSize"
+                                          << "Legal"
+                                          << "Legal";
+    QTest::newRow("no suffix") << QByteArray("PageSize=A4\n") << "PageSize"
+                               << "Legal"
+                               << "A4";
+    QTest::newRow("empty stored default") << QByteArray("PageSize=A4;\n") << "PageSize"
+                                          << "Legal"
+                                          << "A4";
+    QTest::newRow("empty choice") << QByteArray("PageSize=;Letter\n") << "PageSize"
+                                  << "Letter" << none;
+    QTest::newRow("semicolon without default")
+        << QByteArray("Wtxt=Draft;copy\n") << "Wtxt" << none << "Draft;copy";
+    QTest::newRow("equals in value") << QByteArray("CustomAccountIDStore=12=a=b\n")
+                                     << "CustomAccountIDStore" << none << "12=a=b";
+    QTest::newRow("doubled backslash")
+        << QByteArray("CustomJobName=a\\\\b\\c\n") << "CustomJobName" << none << "a\\b\\c";
+    QTest::newRow("empty value") << QByteArray("CustomJobName=\n") << "CustomJobName" << none
+                                 << none;
+    QTest::newRow("key must match exactly") << QByteArray("PageSizeX=A5\n Duplex=x\n") << "PageSize"
+                                            << "Letter" << none;
+    QTest::newRow("line without equals")
+        << QByteArray("[Profile]\nDuplex=None\n") << "[Profile]" << none << none;
+    QTest::newRow("UTF-8 and CRLF")
+        << QByteArray("CustomJobName=Zoë ✓\r\n") << "CustomJobName" << none << "Zoë ✓";
+    QTest::newRow("no final line end") << QByteArray("Duplex=None") << "Duplex" << none << "None";
+    QTest::newRow("longer than 1024 characters")
+        << QByteArray("CustomJobName=" + QByteArray(1010, 'x') + "Duplex=Bad\n") << "Duplex" << none
+        << none;
+}
+
+void tst_usersettings::storedValueResolution()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, keyword);
+    QFETCH(QString, ppdDefault);
+    QFETCH(QString, expected);
+
+    setDefaults(ppdDefault.isNull() ? QHash<QString, QString>()
+                                    : QHash<QString, QString>{{keyword, ppdDefault}});
+    writeFile(settingsPath(), file);
+    const QString value = UserSettings::storedValue(keyword);
+    QCOMPARE(value, expected);
+    QCOMPARE(value.isNull(), expected.isNull());
+}
+
+void tst_usersettings::nothingStoredWhenFileUnreadable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no path") << QString();
+    QTest::newRow("missing file") << m_root.path() + "/data/alice/missing.cfg";
+    // A loaded "Factory Default" points at the directory itself.
+    QTest::newRow("directory") << m_root.path() + "/data/alice/";
+}
+
+void tst_usersettings::nothingStoredWhenFileUnreadable()
+{
+    QFETCH(QString, path);
+    UserSettings::setPrinterSettingsPath(path);
+    QVERIFY(UserSettings::storedValue("PageSize").isNull());
+    QVERIFY(UserSettings::storedValues("PageSize").isEmpty());
+}
+
+void tst_usersettings::repeatedKeys()
+{
+    writeFile(settingsPath(), "CustomAccountIDStore=12=first\n"
+                              "Duplex=None;None\n"
+                              "CustomAccountIDStore=9=second\n");
+    QCOMPARE(UserSettings::storedValue("CustomAccountIDStore"), QString("12=first"));
+    QCOMPARE(UserSettings::storedValues("CustomAccountIDStore"),
+             QStringList({"12=first", "9=second"}));
+    QVERIFY(UserSettings::storedValues("Missing").isEmpty());
+}
+
+void tst_usersettings::writtenLines()
+{
+    QMultiHash<QString, QString> settings;
+    settings.insert("PageSize", "A4");
+    settings.insert("Wtxt", "Draft;copy=1");
+    settings.insert("CustomJobName", "C:\\jobs\\x");
+    settings.insert("CustomAccountIDStore", "100=a\\b");
+    settings.insert("CustomWatermarkStore", "One\\=1 2 3 4 5 6 1");
+    settings.insert("CustomWatermarkStore", "Two=1 2 3 4 5 6 0");
+    settings.insert("CustomWatermarkStore", "Three=1 2 3 4 5 6 0");
+    QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+
+    const QByteArray content = readFile(settingsPath());
+    QVERIFY(content.endsWith('\n'));
+    QCOMPARE(sortedLines(content), sortedLines("PageSize=A4;Letter\n"
+                                               "Wtxt=Draft;copy=1\n"
+                                               "CustomJobName=C:\\\\jobs\\\\x\n"
+                                               "CustomAccountIDStore=100=a\\b\n"
+                                               "CustomWatermarkStore=One\\\\=1 2 3 4 5 6 1\n"
+                                               "CustomWatermarkStore=Two=1 2 3 4 5 6 0\n"
+                                               "CustomWatermarkStore=Three=1 2 3 4 5 6 0\n"));
+    // Repeated values keep the order they were inserted in.
+    QCOMPARE(UserSettings::storedValues("CustomWatermarkStore"),
+             QStringList({"One\\=1 2 3 4 5 6 1", "Two=1 2 3 4 5 6 0", "Three=1 2 3 4 5 6 0"}));
+    QCOMPARE(UserSettings::storedValue("PageSize"), QString("A4"));
+    QCOMPARE(UserSettings::storedValue("Wtxt"), QString("Draft;copy=1"));
+    QCOMPARE(UserSettings::storedValue("CustomJobName"), QString("C:\\jobs\\x"));
+    // Only the temporary name of the write could be left over; it is not.
+    QCOMPARE(QDir(UserSettings::userDirectory()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Queue 1.cfg"}));
+}
+
+void tst_usersettings::writeReplacesWholeFile()
+{
+    writeFile(settingsPath(), "Duplex=DuplexTumble;None\nCustomJobName=old\n");
+    QMultiHash<QString, QString> settings;
+    settings.insert("Duplex", "None");
+    QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+    QCOMPARE(readFile(settingsPath()), QByteArray("Duplex=None;None\n"));
+}
+
+void tst_usersettings::backslashesNeverGrow_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("watermark record") << "CustomWatermarkStore"
+                                      << "A\\B=0 1 2 3 4 5 1";
+    QTest::newRow("two in a row") << "CustomWatermarkStore"
+                                  << "A\\\\B=0 1 2 3 4 5 1";
+    QTest::newRow("three in a row") << "CustomWatermarkSet"
+                                    << "A\\\\\\B";
+    QTest::newRow("trailing") << "CustomJobName"
+                              << "job\\";
+}
+
+void tst_usersettings::backslashesNeverGrow()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QMultiHash<QString, QString> settings;
+    settings.insert(key, value);
+    settings.insert(key, "second");
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+        const QStringList values = UserSettings::storedValues(key);
+        QCOMPARE(values, QStringList({value, "second"}));
+        QCOMPARE(UserSettings::storedValue(key), value);
+        settings.clear();
+        for (const QString& stored : values)
+            settings.insert(key, stored);
+    }
+}
+
+void tst_usersettings::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("apply") << false;
+    QTest::newRow("refresh on cancel") << true;
+}
+
+void tst_usersettings::failedWriteKeepsOldFile()
+{
+    QFETCH(bool, refresh);
+    if (::geteuid() == 0)
+        QSKIP("permissions do not stop root");
+
+    const QByteArray old = "Duplex=DuplexTumble;Old\nCustomJobName=keep me\n";
+    writeFile(settingsPath(), old);
+    setDefaults({{"Duplex", "None"}});
+    const QString directory = UserSettings::userDirectory();
+    QVERIFY(QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner));
+
+    if (refresh) {
+        UserSettings::refreshStoredDefaults(settingsPath());
+    } else {
+        QMultiHash<QString, QString> settings;
+        settings.insert("Duplex", "None");
+        QVERIFY(!UserSettings::writePrinterSettings(settingsPath(), settings));
+    }
+
+    QVERIFY(
+        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(readFile(settingsPath()), old);
+    QCOMPARE(QDir(directory).entryList(QDir::Files | QDir::Hidden), QStringList({"Queue 1.cfg"}));
+}
+
+void tst_usersettings::refreshStoredDefaults_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("stale default reset") << QByteArray("Duplex=DuplexTumble;None\n")
+                                         << QByteArray("Duplex=DuplexNoTumble;DuplexNoTumble\n");
+    QTest::newRow("current default kept") << QByteArray("Duplex=DuplexTumble;DuplexNoTumble\n")
+                                          << QByteArray("Duplex=DuplexTumble;DuplexNoTumble\n");
+    QTest::newRow("no suffix kept")
+        << QByteArray("Duplex=DuplexTumble\n") << QByteArray("Duplex=DuplexTumble\n");
+    QTest::newRow("semicolon in a value without default")
+        << QByteArray("Wtxt=Draft;copy\nCustomWatermarkStore=A;B=1 2 3 4 5 6 1\n")
+        << QByteArray("Wtxt=Draft;copy\nCustomWatermarkStore=A;B=1 2 3 4 5 6 1\n");
+    QTest::newRow("mixed file") << QByteArray("CustomJobName=a\\\\b;c\n"
+                                              "Duplex=DuplexTumble;None\n"
+                                              "CustomAccountIDStore=1=x\n"
+                                              "CustomAccountIDStore=2=y;z\n"
+                                              "PageSize=A4;Letter\n")
+                                << QByteArray("CustomJobName=a\\\\b;c\n"
+                                              "Duplex=DuplexNoTumble;DuplexNoTumble\n"
+                                              "CustomAccountIDStore=1=x\n"
+                                              "CustomAccountIDStore=2=y;z\n"
+                                              "PageSize=A4;Letter\n");
+}
+
+void tst_usersettings::refreshStoredDefaults()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    setDefaults({{"Duplex", "DuplexNoTumble"}, {"PageSize", "Letter"}});
+    writeFile(settingsPath(), before);
+
+    UserSettings::refreshStoredDefaults(settingsPath());
+    QCOMPARE(readFile(settingsPath()), after);
+    QCOMPARE(QDir(UserSettings::userDirectory()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Queue 1.cfg"}));
+}
+
+void tst_usersettings::refreshWithoutFileOrSet()
+{
+    UserSettings::refreshStoredDefaults(settingsPath());
+    QVERIFY(!QFile::exists(settingsPath()));
+
+    // Without a selected queue nothing is known about defaults: nothing changes.
+    const QByteArray content = "Duplex=DuplexTumble;None\n";
+    writeFile(settingsPath(), content);
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::refreshStoredDefaults(settingsPath());
+    QCOMPARE(readFile(settingsPath()), content);
+}
+
+void tst_usersettings::profileFile()
+{
+    const QString path = UserSettings::userDirectory() + "Office.cfg";
+    writeFile(path, "stale content\n");
+    QMultiHash<QString, QString> settings;
+    settings.insert("PageSize", "A5");
+    settings.insert("CustomJobName", "a\\b");
+    settings.insert("CustomAccountIDStore", "1=x");
+    settings.insert("CustomAccountIDStore", "2=y");
+    QVERIFY(UserSettings::writeProfileFile(path, settings, "Two\nlines"));
+
+    const QByteArray content = readFile(path);
+    QVERIFY(content.startsWith("[Profile]\n"
+                               "[Solvane Optidesk 4020]\n"
+                               "ProfileDescription=Two\\nlines\n"));
+    QCOMPARE(sortedLines(content), sortedLines("[Profile]\n"
+                                               "[Solvane Optidesk 4020]\n"
+                                               "ProfileDescription=Two\\nlines\n"
+                                               "PageSize=A5\n"
+                                               "CustomJobName=a\\\\b\n"
+                                               "CustomAccountIDStore=1=x\n"
+                                               "CustomAccountIDStore=2=y\n"));
+
+    // Loaded as the stored settings, a profile reads like a settings file.
+    UserSettings::setPrinterSettingsPath(path);
+    QCOMPARE(UserSettings::storedValue("PageSize"), QString("A5"));
+    QCOMPARE(UserSettings::storedValue("CustomJobName"), QString("a\\b"));
+    QCOMPARE(UserSettings::storedValues("CustomAccountIDStore"), QStringList({"1=x", "2=y"}));
+}
+
+void tst_usersettings::rotate180Text_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en_US") << "en_US" << QString::fromUtf8("Rotate 180°");
+    QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf8("Tourner 180°");
+    QTest::newRow("de_DE") << "de_DE" << QString::fromUtf8("Rotiert 180°");
+    QTest::newRow("it_IT") << "it_IT" << QString::fromUtf8("Ruotato 180°");
+    QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("Girar 180°");
+    QTest::newRow("es") << "es" << QString::fromUtf8("Girado 180°");
+    QTest::newRow("nl_NL") << "nl_NL" << QString::fromUtf8("Rotate 180°");
+    QTest::newRow("C") << "C" << QString::fromUtf8("Rotate 180°");
+}
+
+void tst_usersettings::rotate180Text()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(UserSettings::rotate180TextFor(locale), expected);
+}
+
+// The system locale is fixed per process: the check runs in a child process
+// started under the locale pt_BR.
+void tst_usersettings::rotate180TextFollowsSystemLocale()
+{
+    const QByteArray expected = qgetenv("SOL_EXPECTED_ROTATE_TEXT");
+    if (!expected.isEmpty()) {
+        QCOMPARE(UserSettings::rotate180Text(), QString::fromUtf8(expected));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "pt_BR.UTF-8");
+    environment.insert("LANG", "pt_BR.UTF-8");
+    environment.insert("SOL_EXPECTED_ROTATE_TEXT", QString::fromUtf8("Girar 180°"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"rotate180TextFollowsSystemLocale"});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAllStandardOutput().constData());
+}
+
+QTEST_GUILESS_MAIN(tst_usersettings)
+#include "tst_usersettings.moc"
