@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Autorisierung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Passwortabfrage</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Bitte geben Sie das root-Passwort ein.</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Apply</source>

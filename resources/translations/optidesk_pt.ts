@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Could not authorize.</source>
+        <translation>Não foi possível autorizar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Password Prompt</source>
+        <translation>Pedido de palavra-passe</translation>
+    </message>
+    <message>
+        <source>Please enter the root password.</source>
+        <translation>Introduza a palavra-passe de root.</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>Apply</source>

@@ -1,0 +1,268 @@
+// solPPDWrite_H QUEUE [KEYWORD=CHOICE...]
+//
+// Sets installable options (the printer's optional hardware) as the PPD
+// defaults of a CUPS queue. The panel runs it as root through sudo, so it
+// trusts neither its environment nor its arguments: the environment is
+// replaced by a fixed one before anything else runs, the queue must exist,
+// every word must name an option of the queue's InstallableOptions group and
+// one of its choices, and anything else is refused with a message on stderr
+// and a non-zero status before the scheduler is asked to change anything.
+//
+// Exit status: 0 the defaults are set (or there was nothing to set), 1 the
+// update failed, 2 the arguments were refused.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kUpdateFailed = 1;
+constexpr int kRefused = 2;
+constexpr int kLpadminTimeoutMs = 30000;
+const char* const kLpadmin = "/usr/sbin/lpadmin";
+const char* const kInstallableGroup = "InstallableOptions";
+
+int refuse(const std::string& message)
+{
+    std::fprintf(stderr, "solPPDWrite_H: %s\n", message.c_str());
+    return kRefused;
+}
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "solPPDWrite_H: %s\n", message.c_str());
+    return kUpdateFailed;
+}
+
+// The scheduler to use. CUPS_SERVER is kept only when it names a local socket
+// (an absolute path to an existing socket): the test suite runs a private
+// scheduler that way. Host names are never accepted, so a caller cannot send
+// a root client to a server of its choosing on the network.
+std::string localSocketServer(const char* value)
+{
+    if (!value || value[0] != '/')
+        return std::string();
+    struct stat info;
+    if (stat(value, &info) != 0 || !S_ISSOCK(info.st_mode))
+        return std::string();
+    return value;
+}
+
+// Replaces the whole environment: nothing the caller set reaches libcups, Qt
+// or lpadmin. When a private scheduler socket is used, the state folder points
+// nowhere, so libcups has no local root certificate it could hand to that
+// scheduler.
+void resetEnvironment()
+{
+    const std::string server = localSocketServer(std::getenv("CUPS_SERVER"));
+    clearenv();
+    setenv("PATH", "/usr/sbin:/usr/bin:/sbin:/bin", 1);
+    setenv("LC_ALL", "C", 1);
+    setenv("TMPDIR", "/tmp", 1);
+    if (!server.empty()) {
+        setenv("CUPS_SERVER", server.c_str(), 1);
+        setenv("CUPS_STATEDIR", "/nonexistent/optidesk-no-certificates", 1);
+    }
+}
+
+const char* noPassword(const char*, http_t*, const char*, const char*, void*)
+{
+    return nullptr;
+}
+
+// CUPS queue names: 1-127 bytes, no control characters, blanks, slashes,
+// backslashes, quotes, "?", "#" or "@" (the characters lpadmin refuses or
+// reads as a remote or instance part), and not starting with "-".
+bool isValidQueueName(const std::string& name)
+{
+    if (name.empty() || name.size() > 127 || name[0] == '-')
+        return false;
+    for (unsigned char c : name) {
+        if (c <= ' ' || c == 127 || std::strchr("/\\?'\"#@", c))
+            return false;
+    }
+    return true;
+}
+
+// PPD main keywords and choice keywords: printable ASCII without blanks,
+// "/", ":" or "=", as the PPD format defines them.
+bool isValidPpdWord(const std::string& word)
+{
+    if (word.empty() || word.size() > 40)
+        return false;
+    for (unsigned char c : word) {
+        if (c <= ' ' || c >= 127 || c == '/' || c == ':' || c == '=')
+            return false;
+    }
+    return true;
+}
+
+bool inInstallableGroup(ppd_group_t* group, ppd_option_t* option)
+{
+    for (int i = 0; i < group->num_options; ++i) {
+        if (&group->options[i] == option)
+            return true;
+    }
+    for (int i = 0; i < group->num_subgroups; ++i) {
+        if (inInstallableGroup(&group->subgroups[i], option))
+            return true;
+    }
+    return false;
+}
+
+bool isInstallable(ppd_file_t* ppd, ppd_option_t* option)
+{
+    for (int i = 0; i < ppd->num_groups; ++i) {
+        ppd_group_t* group = &ppd->groups[i];
+        if (std::strcmp(group->name, kInstallableGroup) == 0 && inInstallableGroup(group, option))
+            return true;
+    }
+    return false;
+}
+
+// The queue's PPD, fetched from the scheduler into a temporary file that is
+// removed again at once.
+ppd_file_t* fetchPpd(const std::string& queue)
+{
+    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.c_str());
+    if (!file)
+        return nullptr;
+    const std::string path = file;
+    ppd_file_t* ppd = ppdOpenFile(path.c_str());
+    unlink(path.c_str());
+    return ppd;
+}
+
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+int checkArguments(const std::string& queue, const std::vector<std::string>& words,
+                   Settings& settings)
+{
+    if (!isValidQueueName(queue))
+        return refuse("not a valid queue name");
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (!dest)
+        return refuse("no such queue: " + queue);
+    cupsFreeDests(1, dest);
+
+    std::map<std::string, bool> seen;
+    for (const std::string& word : words) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos)
+            return refuse("expected KEYWORD=CHOICE: " + word);
+        const std::string keyword = word.substr(0, equals);
+        const std::string choice = word.substr(equals + 1);
+        if (!isValidPpdWord(keyword) || !isValidPpdWord(choice))
+            return refuse("expected KEYWORD=CHOICE: " + word);
+        if (seen[keyword])
+            return refuse("option given twice: " + keyword);
+        seen[keyword] = true;
+        settings.emplace_back(keyword, choice);
+    }
+    if (settings.empty())
+        return 0;
+
+    ppd_file_t* ppd = fetchPpd(queue);
+    if (!ppd)
+        return fail("cannot read the PPD of " + queue);
+    int status = 0;
+    for (const auto& [keyword, choice] : settings) {
+        ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
+        if (!option || !isInstallable(ppd, option)) {
+            status = refuse("not an installable option of " + queue + ": " + keyword);
+            break;
+        }
+        if (!ppdFindChoice(option, choice.c_str())) {
+            status = refuse("no choice " + choice + " for " + keyword);
+            break;
+        }
+    }
+    ppdClose(ppd);
+    return status;
+}
+
+int runLpadmin(const std::string& queue, const Settings& settings)
+{
+    QStringList arguments{QStringLiteral("-p"), QString::fromUtf8(queue.c_str())};
+    for (const auto& [keyword, choice] : settings) {
+        arguments << QStringLiteral("-o") << QString::fromUtf8((keyword + "=" + choice).c_str());
+    }
+    QProcess lpadmin;
+    lpadmin.setProgram(QString::fromLatin1(kLpadmin));
+    lpadmin.setArguments(arguments);
+    lpadmin.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    lpadmin.setStandardInputFile(QProcess::nullDevice());
+    lpadmin.setProcessChannelMode(QProcess::ForwardedChannels);
+    lpadmin.start();
+    if (!lpadmin.waitForStarted())
+        return fail("cannot run lpadmin");
+    if (!lpadmin.waitForFinished(kLpadminTimeoutMs)) {
+        lpadmin.kill();
+        lpadmin.waitForFinished();
+        return fail("lpadmin did not finish");
+    }
+    if (lpadmin.exitStatus() != QProcess::NormalExit || lpadmin.exitCode() != 0)
+        return fail("lpadmin failed");
+    return 0;
+}
+
+// lpadmin can end with status 0 without storing anything: read the PPD back
+// and compare the defaults.
+int verifyDefaults(const std::string& queue, const Settings& settings)
+{
+    ppd_file_t* ppd = fetchPpd(queue);
+    if (!ppd)
+        return fail("cannot read the updated PPD of " + queue);
+    int status = 0;
+    for (const auto& [keyword, choice] : settings) {
+        ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
+        if (!option || choice != option->defchoice) {
+            status = fail("the default of " + keyword + " did not change");
+            break;
+        }
+    }
+    ppdClose(ppd);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    resetEnvironment();
+    cupsSetPasswordCB2(noPassword, nullptr);
+
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: solPPDWrite_H QUEUE [KEYWORD=CHOICE...]\n");
+        return kRefused;
+    }
+    const std::string queue = argv[1];
+    const std::vector<std::string> words(argv + 2, argv + argc);
+
+    // For QProcess only; the environment holds nothing the caller chose.
+    QCoreApplication application(argc, argv);
+
+    Settings settings;
+    if (const int status = checkArguments(queue, words, settings))
+        return status;
+    if (settings.empty())
+        return 0;
+    if (const int status = runLpadmin(queue, settings))
+        return status;
+    return verifyDefaults(queue, settings);
+}
