@@ -1,7 +1,9 @@
 #include "ui/SolDialog.h"
 
+#include "app/TelemetryDialog.h"
 #include "model/UserSettings.h"
 
+#include <QFile>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -15,6 +17,13 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
                         QMessageBox::Ok);
         box.exec();
         std::exit(0);
+    }
+
+    // First run: ask for the usage-data consent before the window appears.
+    // Cancel stores nothing, so the question comes back at the next start.
+    if (!QFile::exists(UserSettings::globalSettingsPath())) {
+        TelemetryDialog consentDialog;
+        consentDialog.exec();
     }
 
     setFixedSize(800, 735);

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Copyright © Solvane. All rights reserved.</source>
+        <translation>Copyright © Solvane. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Solvane and Optidesk are trademarks of Solvane.</source>
+        <translation>Solvane und Optidesk sind Marken von Solvane.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Could not authorize.</source>
@@ -67,6 +105,33 @@
     <message>
         <source>Not available with %1: %2</source>
         <translation>Nicht verfügbar mit %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Wir bitten Sie, uns durch die Übermittlung von Nutzungsinformationen bei der Verbesserung unserer Anwendung und/oder Produkte zu helfen.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>Die Anwendung erfasst KEINE personenbezogenen Daten.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Bitte lesen Sie zur Datenerfassung die folgende DATENSCHUTZERKLÄRUNG.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Ja, ich möchte helfen, Ihre Produkte zu verbessern</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Nein, ich möchte an dieser Funktion nicht teilnehmen</translation>
     </message>
 </context>
 </TS>

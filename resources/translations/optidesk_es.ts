@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Recopilación de datos</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Avisos legales</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Copyright © Solvane. All rights reserved.</source>
+        <translation>Copyright © Solvane. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Solvane and Optidesk are trademarks of Solvane.</source>
+        <translation>Solvane y Optidesk son marcas comerciales de Solvane.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Avisos legales</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Could not authorize.</source>
@@ -67,6 +105,33 @@
     <message>
         <source>Not available with %1: %2</source>
         <translation>No disponible con %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Recopilación de datos</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Le pedimos que nos ayude a mejorar nuestra aplicación y/o nuestros productos proporcionando información de uso.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>La aplicación NO recopila ningún dato personal.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>En cuanto a la recopilación de datos, lea la POLÍTICA DE PRIVACIDAD que figura a continuación.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sí, quiero ayudar a mejorar sus productos</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>No, no deseo participar en esta función</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Copyright © Solvane. All rights reserved.</source>
+        <translation>Copyright © Solvane. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Solvane and Optidesk are trademarks of Solvane.</source>
+        <translation>Solvane et Optidesk sont des marques de Solvane.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Mentions légales</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Could not authorize.</source>
@@ -67,6 +105,33 @@
     <message>
         <source>Not available with %1: %2</source>
         <translation>Non disponible avec %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Nous vous invitons à nous aider à améliorer notre application et/ou nos produits en fournissant des informations d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>L&apos;application NE COLLECTE AUCUNE donnée personnelle.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Concernant la collecte de données, veuillez lire la POLITIQUE DE CONFIDENTIALITÉ ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Oui, je souhaite aider à améliorer vos produits</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Non, je ne souhaite pas participer à cette fonction</translation>
     </message>
 </context>
 </TS>

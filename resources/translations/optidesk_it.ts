@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Raccolta dati</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Note legali</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Copyright © Solvane. All rights reserved.</source>
+        <translation>Copyright © Solvane. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Solvane and Optidesk are trademarks of Solvane.</source>
+        <translation>Solvane e Optidesk sono marchi di Solvane.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Note legali</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Could not authorize.</source>
@@ -67,6 +105,33 @@
     <message>
         <source>Not available with %1: %2</source>
         <translation>Non disponibile con %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Raccolta dati</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Le chiediamo di aiutarci a migliorare la nostra applicazione e/o i nostri prodotti fornendo informazioni sull&apos;utilizzo.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>L&apos;applicazione NON raccoglie alcun dato personale.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Per quanto riguarda la raccolta dei dati, leggere l&apos;INFORMATIVA SULLA PRIVACY riportata di seguito.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sì, desidero contribuire a migliorare i vostri prodotti</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>No, non desidero partecipare a questa funzione</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Data collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Avisos legais</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Copyright © Solvane. All rights reserved.</source>
+        <translation>Copyright © Solvane. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Solvane and Optidesk are trademarks of Solvane.</source>
+        <translation>Solvane e Optidesk são marcas comerciais da Solvane.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Avisos legais</translation>
+    </message>
+</context>
+<context>
     <name>PasswordPrompt</name>
     <message>
         <source>Could not authorize.</source>
@@ -67,6 +105,33 @@
     <message>
         <source>Not available with %1: %2</source>
         <translation>Indisponível com %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Pedimos-lhe que nos ajude a melhorar a nossa aplicação e/ou os nossos produtos fornecendo informações de utilização.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>A aplicação NÃO recolhe quaisquer dados pessoais.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Relativamente à recolha de dados, leia a POLÍTICA DE PRIVACIDADE abaixo.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sim, quero ajudar a melhorar os vossos produtos</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Não, não pretendo participar nesta funcionalidade</translation>
     </message>
 </context>
 </TS>
