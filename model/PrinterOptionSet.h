@@ -23,12 +23,14 @@ public:
     PrinterOptionSet& operator=(const PrinterOptionSet&) = delete;
 
     // The set of the selected queue, shared by the whole program; null while
-    // no queue is selected. Setting a new one deletes the previous set.
+    // no queue is selected. Setting a new one deletes the previous set (setting
+    // the same set again keeps it); deleting the current set clears it.
     static PrinterOptionSet* currentOptionSet();
     static void setCurrentOptionSet(PrinterOptionSet* set);
 
     kOption* option(const QString& keyword) const;
-    // Takes ownership; an option with the same keyword is replaced and deleted.
+    // Takes ownership; an option with the same keyword is replaced and deleted,
+    // and the other options' constraint lists forget its choices.
     void insertOption(kOption* option);
     QList<kOption*> allOptions() const;
     // The installable hardware options that exist, in the Printer tab's order.
@@ -43,7 +45,9 @@ public:
     void addConstraintGroup(const QList<KeywordChoice>& pairs);
     void withdrawAllConstraints();
 
-    // Constraint sources, run once each by the builder in this order.
+    // Constraint sources, run once each by the builder in this order. A
+    // constraint between two choices of one option is ignored. Without a PPD,
+    // importConstraintGroups only adds the panel's fixed groups.
     void importPpdConstraints(ppd_file_t* ppd);
     void importConstraintGroups(ppd_file_t* ppd);
     void addBuiltInConstraints();

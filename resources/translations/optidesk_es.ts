@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Error: Printer does not exist or lpstat failed.</source>
+        <translation>Error: la impresora no existe o lpstat ha fallado.</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+</context>
+<context>
     <name>SolDialog</name>
     <message>
         <source>Optidesk</source>

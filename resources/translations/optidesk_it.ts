@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Error: Printer does not exist or lpstat failed.</source>
+        <translation>Errore: la stampante non esiste o lpstat non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inattiva</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Stampa in corso</translation>
+    </message>
+</context>
+<context>
     <name>SolDialog</name>
     <message>
         <source>Optidesk</source>

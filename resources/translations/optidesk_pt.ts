@@ -74,6 +74,33 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Error: Printer does not exist or lpstat failed.</source>
+        <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inativa</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimindo</translation>
+    </message>
+</context>
+<context>
     <name>SolDialog</name>
     <message>
         <source>Optidesk</source>
