@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTabBar>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -167,6 +168,10 @@ void SolDialog::applyAvailabilityOfAllTabs()
 {
     for (int i = 0; i < tabs.size(); ++i)
         applyAvailability(i);
+    // An entry's size comes from the style sheet's :disabled rule, which the
+    // bar only reads when it lays its tabs out again.
+    QTabBar* bar = tabWidget->tabBar();
+    bar->setIconSize(bar->iconSize());
 }
 
 void SolDialog::enableMainButtons(bool enabled)

@@ -7,6 +7,7 @@
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 #include "ui/SolDialog.h"
+#include "ui/SolTabBar.h"
 #include "ui/SolTabWidget.h"
 
 #include <QDialogButtonBox>
@@ -159,6 +160,10 @@ void tst_soldialog::selectingAQueueBuildsTheSet()
              UserSettings::userDirectory() + QStringLiteral("Velora_C6020.cfg"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk - Velora_C6020"));
     QVERIFY(dialog.tabStrip()->isTabEnabled(1));
+    // The strip makes room for the tabs that became available.
+    QVERIFY(dialog.tabStrip()->solTabBar()->tabRect(1).height() > 0);
+    QVERIFY(dialog.tabStrip()->solTabBar()->tabRect(2).top() >=
+            dialog.tabStrip()->solTabBar()->tabRect(1).bottom());
     QVERIFY(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(dialog.saveAs()->isEnabled());
@@ -255,8 +260,6 @@ void tst_soldialog::unavailableTabLeavesTheStrip()
 
     select(dialog, QStringLiteral("Velora_C6020"));
     QVERIFY(!dialog.tabStrip()->isTabEnabled(index));
-    // Unavailable tabs take no part in the icon and conflict bookkeeping.
-    fake->conflict = false;
     fake->available = true;
     select(dialog, QStringLiteral("Velora_M2010"));
     QVERIFY(dialog.tabStrip()->isTabEnabled(index));
@@ -283,6 +286,7 @@ void tst_soldialog::vanishedQueueIsUnselected()
     QCOMPARE(rowOf(dialog, queue), -1);
     QCOMPARE(dialog.printerPage()->table()->selectedItems().size(), 0);
     QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
+    QCOMPARE(dialog.tabStrip()->solTabBar()->tabRect(1).height(), 0);
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QCOMPARE(PrintQueues::knownQueueNames(), PrintQueues::allQueueNames());
 
