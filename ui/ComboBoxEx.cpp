@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-ComboBoxEx::ComboBoxEx() : QComboBox(nullptr) {}
+ComboBoxEx::ComboBoxEx(QWidget* parent) : QComboBox(parent) {}
 
 int ComboBoxEx::popupWidth() const
 {

@@ -9,8 +9,8 @@ class ComboBoxEx : public QComboBox
     Q_OBJECT
 
 public:
-    // Constructed without a parent: the tab's layout adopts it.
-    ComboBoxEx();
+    // Usually constructed without a parent: the tab's layout adopts it.
+    explicit ComboBoxEx(QWidget* parent = nullptr);
 
     // The width the popup gets when it opens.
     int popupWidth() const;

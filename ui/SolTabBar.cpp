@@ -36,8 +36,15 @@ void SolTabBar::paintEvent(QPaintEvent*)
         textRect.setLeft(rect.left() + option.iconSize.width() + 17);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
 
+        // The icon at the bar's icon size, whatever size its drawing has.
         QRect iconRect = textRect;
         iconRect.setLeft(rect.left() + 7);
-        icon.paint(&painter, iconRect, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::On);
+        const QRect iconArea = QStyle::alignedRect(
+            layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, option.iconSize, iconRect);
+        // Clipped to the entry: a hidden (zero-size) entry shows nothing.
+        painter.save();
+        painter.setClipRect(rect);
+        icon.paint(&painter, iconArea, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::On);
+        painter.restore();
     }
 }

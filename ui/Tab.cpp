@@ -258,6 +258,12 @@ void Tab::loadOptions()
         button->refreshDependents();
 }
 
+OptionChoice* Tab::storedChoice(kOption* option) const
+{
+    const QString stored = storedValue(option->keyword());
+    return stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+}
+
 void Tab::fillComboBox(QComboBox* box, kOption* option)
 {
     box->clear();
@@ -278,8 +284,7 @@ void Tab::addComboItems(QComboBox* box, kOption* option)
 
 void Tab::selectComboChoice(QComboBox* box, kOption* option)
 {
-    const QString stored = storedValue(option->keyword());
-    OptionChoice* choice = stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+    OptionChoice* choice = storedChoice(option);
     int index = -1;
     if (choice)
         index = box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -291,8 +296,7 @@ void Tab::selectComboChoice(QComboBox* box, kOption* option)
 
 void Tab::loadCheckBox(QCheckBox* box, kOption* option)
 {
-    const QString stored = storedValue(option->keyword());
-    OptionChoice* choice = stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+    OptionChoice* choice = storedChoice(option);
     if (!choice)
         choice = option->defaultChoice();
     box->setChecked(choice && choice->keyword() == trueKeyword);
@@ -305,8 +309,7 @@ void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
         return;
     }
     group->setGroupEnabled(true);
-    const QString stored = storedValue(option->keyword());
-    OptionChoice* choice = stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+    OptionChoice* choice = storedChoice(option);
     if (!choice)
         choice = option->defaultChoice();
     if (!choice) {
@@ -318,8 +321,7 @@ void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
 
 void Tab::loadCheckBoxButton(SolCheckBoxButton* button, kOption* option)
 {
-    const QString stored = storedValue(option->keyword());
-    OptionChoice* choice = stored.isEmpty() ? nullptr : option->choiceByKeyword(stored);
+    OptionChoice* choice = storedChoice(option);
     if (!choice)
         choice = option->defaultChoice();
     button->setChecked(choice && choice->keyword() == trueKeyword);
@@ -394,8 +396,10 @@ void Tab::markAllOptions()
     for (QWidget* widget : qAsConst(optionWidgets)) {
         if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
             markOptionFromWidget(combo->currentIndex(), combo);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            markOptionFromWidget(button->isChecked() ? 1 : 0, button);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            markOptionFromWidget(box->isChecked() ? 1 : 0, box);
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            markOptionFromWidget(radio->isChecked() ? 1 : 0, radio);
         else if (auto* checkButton = qobject_cast<SolCheckBoxButton*>(widget))
             markOptionFromWidget(checkButton->isChecked() ? 1 : 0, checkButton);
         else if (qobject_cast<SolButtonGroup*>(widget))
@@ -661,7 +665,7 @@ QString Tab::constraintToolTip(const OptionChoice* choice)
 {
     const QString reason = constraintReason(choice);
     // Tool tips guess rich text; the option texts in the reason are literal.
-    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal);
+    return reason.isEmpty() ? QString() : Qt::convertFromPlainText(reason, Qt::WhiteSpacePre);
 }
 
 void Tab::setReasonToolTip(QWidget* widget, const QString& toolTip)
@@ -694,23 +698,27 @@ void Tab::markCaption(QWidget* caption)
         group->setConstraintMark(true);
 }
 
+void Tab::clearCaptionMark(QWidget* caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(caption)) {
+        CaptionMark::clear(label);
+    } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
+        box->setIcon(QIcon());
+        QString text = box->text();
+        if (text.contains(CaptionMark::shortMarkText())) {
+            text.remove(CaptionMark::markText());
+            text.remove(CaptionMark::shortMarkText());
+            box->setText(text);
+        }
+    } else if (auto* group = qobject_cast<SolButtonGroup*>(caption)) {
+        group->setConstraintMark(false);
+    }
+}
+
 void Tab::clearConstraintMarks()
 {
-    for (QWidget* caption : qAsConst(optionLabels)) {
-        if (auto* label = qobject_cast<QLabel*>(caption)) {
-            CaptionMark::clear(label);
-        } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
-            box->setIcon(QIcon());
-            QString text = box->text();
-            if (text.contains(CaptionMark::shortMarkText())) {
-                text.remove(CaptionMark::markText());
-                text.remove(CaptionMark::shortMarkText());
-                box->setText(text);
-            }
-        } else if (auto* group = qobject_cast<SolButtonGroup*>(caption)) {
-            group->setConstraintMark(false);
-        }
-    }
+    for (QWidget* caption : qAsConst(optionLabels))
+        clearCaptionMark(caption);
 }
 
 void Tab::addCustomConstraint(QWidget* cause, QWidget* caption)

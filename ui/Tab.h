@@ -137,8 +137,10 @@ protected:
     void connectOptionWidgets();
     // Captions get the option texts; missing options disable their captions.
     void updateOptionLabels();
-    // The constraint mark on a caption (QLabel, QCheckBox or SolButtonGroup).
+    // The constraint mark on a caption (QLabel, QCheckBox or SolButtonGroup),
+    // and its removal; use these for captions outside optionLabels too.
     void markCaption(QWidget* caption);
+    void clearCaptionMark(QWidget* caption);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());
@@ -160,6 +162,8 @@ protected:
     QHash<QString, QString> collectedValues;
 
 private:
+    // The choice the user's stored value names, if any.
+    OptionChoice* storedChoice(kOption* option) const;
     void selectComboChoice(QComboBox* box, kOption* option);
     void loadCheckBox(QCheckBox* box, kOption* option);
     void loadButtonGroup(SolButtonGroup* group, kOption* option);
