@@ -1,11 +1,30 @@
 #include "tabs/BookletTab.h"
 
 #include "model/PrinterOptionSet.h"
+#include "tabs/ChoiceButtonNames.h"
+#include "ui/SolButtonGroup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace {
+const QString bookletKeyword = QStringLiteral("SVBooklet");
+const QString foldKeyword = QStringLiteral("Fold");
+} // namespace
 
 BookletTab::BookletTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(butGroupSVBooklet, 0, 1, Qt::AlignLeft);
+    grid->addWidget(chkBxFold, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    auto* box = new QHBoxLayout(this);
+    box->addLayout(grid);
 }
 
 void BookletTab::setTabName()
@@ -16,6 +35,27 @@ void BookletTab::setTabName()
 void BookletTab::createWidgets()
 {
     name = tr("Layout");
+
+    butGroupSVBooklet = new SolButtonGroup(this, tr("Booklet") + QLatin1Char(':'));
+    butGroupSVBooklet->setAccessibleName(QStringLiteral("butGroupSVBooklet"));
+    butGroupSVBooklet->setObjectName(QStringLiteral("butGroupSVBooklet"));
+    ChoiceButtonNames::addButton(butGroupSVBooklet, tr("Off"), QStringLiteral("Off"),
+                                 QStringLiteral(":/icons/booklet-off"));
+    ChoiceButtonNames::addButton(butGroupSVBooklet, tr("Left edge binding"),
+                                 QStringLiteral("Left edge binding"),
+                                 QStringLiteral(":/icons/booklet-left"));
+    ChoiceButtonNames::addButton(butGroupSVBooklet, tr("Right edge binding"),
+                                 QStringLiteral("Right edge binding"),
+                                 QStringLiteral(":/icons/booklet-right"));
+
+    chkBxFold = new QCheckBox(tr("Booklet fold"), this);
+    chkBxFold->setAccessibleName(QStringLiteral("chkBxFold"));
+    chkBxFold->setObjectName(QStringLiteral("chkBxFold"));
+
+    optionWidgets.insert(bookletKeyword, butGroupSVBooklet);
+    optionWidgets.insert(foldKeyword, chkBxFold);
+    optionLabels.insert(bookletKeyword, butGroupSVBooklet);
+    optionLabels.insert(foldKeyword, chkBxFold);
 }
 
 QIcon BookletTab::tabIcon() const
@@ -31,7 +71,11 @@ QIcon BookletTab::tabConstraintIcon() const
 bool BookletTab::isAvailable() const
 {
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
-    return set && (set->option(QStringLiteral("SVBooklet")) || set->option(QStringLiteral("Fold")));
+    return set && (set->option(bookletKeyword) || set->option(foldKeyword));
 }
 
-void BookletTab::prepareRefresh() {}
+void BookletTab::prepareRefresh()
+{
+    // The booklet buttons take the choice texts of this printer's PPD.
+    ChoiceButtonNames::match(butGroupSVBooklet, currentOption(bookletKeyword));
+}

@@ -2,7 +2,12 @@
 
 #include "ui/Tab.h"
 
-// The "Layout" tab: booklet printing and booklet folding.
+class QCheckBox;
+class SolButtonGroup;
+
+// The "Layout" tab: booklet printing as a row of image buttons (off, left
+// edge binding, right edge binding) and booklet folding as a check box. It is
+// in the strip only for printers that offer at least one of the two.
 class BookletTab : public Tab
 {
     Q_OBJECT
@@ -16,4 +21,8 @@ public:
     QIcon tabConstraintIcon() const override;
     bool isAvailable() const override;
     void prepareRefresh() override;
+
+private:
+    SolButtonGroup* butGroupSVBooklet = nullptr;
+    QCheckBox* chkBxFold = nullptr;
 };

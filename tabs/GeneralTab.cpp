@@ -1,19 +1,97 @@
 #include "tabs/GeneralTab.h"
 
+#include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
+#include "model/kOption.h"
+#include "tabs/ChoiceButtonNames.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolButtonGroup.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString pageSizeKeyword = QStringLiteral("PageSize");
+const QString mediaTypeKeyword = QStringLiteral("MediaType");
+const QString inputSlotKeyword = QStringLiteral("InputSlot");
+const QString outputBinKeyword = QStringLiteral("OutputBin");
+const QString collateKeyword = QStringLiteral("Coll");
+const QString duplexKeyword = QStringLiteral("Duplex");
+const QString colorModelKeyword = QStringLiteral("ColorModel");
+
+// The keywords that always carry the same choice as the page size.
+const QStringList pageSizeCompanions = {
+    QStringLiteral("PageRegion"), QStringLiteral("ImageableArea"), QStringLiteral("PaperDimension"),
+    QStringLiteral("MediaSize")};
+
+// Button positions in their groups (the order they are added in).
+const int duplexOffButton = 0;
+const int blackAndWhiteButton = 1;
+
+const int comboWidth = 215;
+const int colorGroupWidth = 200;
+
+// Extra room above and below the duplex and colour rows; the buttons keep the
+// flat look of every button group.
+const QString spacedGroupStyle =
+    QStringLiteral("SolButtonGroup{ margin-top: 8px; margin-bottom: 8px } "
+                   "QPushButton { border: none; outline: none; } ");
+
+ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName)
+{
+    auto* box = new ComboBoxEx(parent);
+    box->setAccessibleName(accessibleName);
+    box->setObjectName(accessibleName);
+    box->setFixedWidth(comboWidth);
+    return box;
+}
+
+QLabel* newCaption(QWidget* parent, const QString& text, const QString& accessibleName)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAccessibleName(accessibleName);
+    label->setObjectName(accessibleName);
+    return label;
+}
+
+QFrame* newLine(QWidget* parent, QFrame::Shape shape)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
+}
+} // namespace
 
 GeneralTab::GeneralTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
+    layoutWidgets();
+
+    // After the tab's own handling: the model is marked before these run.
+    connectToMainDialog(butGroupColorModelGeneral, SIGNAL(buttonClicked(int)),
+                        SLOT(toggleColorMode()));
+    connectToMainDialog(cmbBxMediaType, SIGNAL(currentIndexChanged(int)),
+                        SLOT(togglePublishingFronAndBackLabel()));
+}
+
+void GeneralTab::connectToMainDialog(QObject* sender, const char* signal, const char* slot)
+{
+    // SLOT() carries a code digit in front of the signature.
+    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
+    // Shown without the main dialog (a preview, a test) there is nothing to
+    // keep in step.
+    if (!mainDialog || mainDialog->metaObject()->indexOfSlot(signature.constData()) < 0)
+        return;
+    connect(sender, signal, mainDialog, slot, Qt::UniqueConnection);
 }
 
 void GeneralTab::setTabName()
-{
-    name = tr("Basic");
-}
-
-void GeneralTab::createWidgets()
 {
     name = tr("Basic");
 }
@@ -31,4 +109,216 @@ QIcon GeneralTab::tabConstraintIcon() const
 bool GeneralTab::isAvailable() const
 {
     return PrinterOptionSet::currentOptionSet() != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Widgets and layout
+
+void GeneralTab::createWidgets()
+{
+    name = tr("Basic");
+
+    lblPageSize =
+        newCaption(this, tr("Media size") + QLatin1Char(':'), QStringLiteral("lblPageSize"));
+    cmbBxPageSize = newComboBox(this, QStringLiteral("cmbBxPageSize"));
+    lblMediaType =
+        newCaption(this, tr("Media type") + QLatin1Char(':'), QStringLiteral("lblMediaType"));
+    cmbBxMediaType = newComboBox(this, QStringLiteral("cmbBxMediaType"));
+    lblInputSlot =
+        newCaption(this, tr("Source") + QLatin1Char(':'), QStringLiteral("lblInputSlot"));
+    cmbBxInputSlot = newComboBox(this, QStringLiteral("cmbBxInputSlot"));
+    lblOutputBin =
+        newCaption(this, tr("Destination") + QLatin1Char(':'), QStringLiteral("lblOutputBin"));
+    cmbBxOutputBin = newComboBox(this, QStringLiteral("cmbBxOutputBin"));
+
+    butGroupCol = new SolButtonGroup(this, tr("Collate") + QLatin1Char(':'));
+    butGroupCol->setAccessibleName(QStringLiteral("butGroupCol"));
+    butGroupCol->setObjectName(QStringLiteral("butGroupCol"));
+    ChoiceButtonNames::addButton(butGroupCol, tr("Off"), QStringLiteral("Off"),
+                                 QStringLiteral(":/icons/collate-off"));
+    ChoiceButtonNames::addButton(butGroupCol, tr("On"), QStringLiteral("On"),
+                                 QStringLiteral(":/icons/collate-on"));
+
+    butGroupDuplex = new SolButtonGroup(this, tr("Duplex") + QLatin1Char(':'));
+    butGroupDuplex->setAccessibleName(QStringLiteral("butGroupDuplex"));
+    butGroupDuplex->setObjectName(QStringLiteral("butGroupDuplex"));
+    ChoiceButtonNames::addButton(butGroupDuplex, tr("Off"), QStringLiteral("Off"),
+                                 QStringLiteral(":/icons/duplex-off"));
+    ChoiceButtonNames::addButton(butGroupDuplex, tr("Long edge"), QStringLiteral("Long edge"),
+                                 QStringLiteral(":/icons/duplex-long"));
+    ChoiceButtonNames::addButton(butGroupDuplex, tr("Short edge"), QStringLiteral("Short edge"),
+                                 QStringLiteral(":/icons/duplex-short"));
+
+    butGroupColorModelGeneral = new SolButtonGroup(this, tr("Color") + QLatin1Char(':'));
+    butGroupColorModelGeneral->setAccessibleName(QStringLiteral("butGroupColorModelGeneral"));
+    butGroupColorModelGeneral->setObjectName(QStringLiteral("butGroupColorModelGeneral"));
+    butGroupColorModelGeneral->setFixedWidth(colorGroupWidth);
+    ChoiceButtonNames::addButton(butGroupColorModelGeneral, tr("Full color"),
+                                 QStringLiteral("Full color"), QStringLiteral(":/icons/color"));
+    ChoiceButtonNames::addButton(butGroupColorModelGeneral, tr("Black & white"),
+                                 QStringLiteral("Black & white"),
+                                 QStringLiteral(":/icons/monochrome"));
+
+    optionWidgets.insert(pageSizeKeyword, cmbBxPageSize);
+    optionWidgets.insert(mediaTypeKeyword, cmbBxMediaType);
+    optionWidgets.insert(inputSlotKeyword, cmbBxInputSlot);
+    optionWidgets.insert(outputBinKeyword, cmbBxOutputBin);
+    optionWidgets.insert(collateKeyword, butGroupCol);
+    optionWidgets.insert(duplexKeyword, butGroupDuplex);
+    optionWidgets.insert(colorModelKeyword, butGroupColorModelGeneral);
+
+    optionLabels.insert(pageSizeKeyword, lblPageSize);
+    optionLabels.insert(mediaTypeKeyword, lblMediaType);
+    optionLabels.insert(inputSlotKeyword, lblInputSlot);
+    optionLabels.insert(outputBinKeyword, lblOutputBin);
+    optionLabels.insert(collateKeyword, butGroupCol);
+    optionLabels.insert(duplexKeyword, butGroupDuplex);
+}
+
+void GeneralTab::layoutWidgets()
+{
+    auto* left = new QGridLayout;
+    const Qt::Alignment captionAlignment = Qt::AlignLeft | Qt::AlignBottom;
+    const Qt::Alignment boxAlignment = Qt::AlignLeft | Qt::AlignTop;
+    left->addWidget(lblPageSize, 0, 1, captionAlignment);
+    left->addWidget(cmbBxPageSize, 1, 1, boxAlignment);
+    left->addWidget(lblMediaType, 2, 1, captionAlignment);
+    left->addWidget(cmbBxMediaType, 3, 1, boxAlignment);
+    left->addWidget(lblInputSlot, 4, 1, captionAlignment);
+    left->addWidget(cmbBxInputSlot, 5, 1, boxAlignment);
+    left->addWidget(lblOutputBin, 7, 1, captionAlignment);
+    left->addWidget(cmbBxOutputBin, 8, 1, boxAlignment);
+    left->setColumnStretch(2, 1);
+    left->setRowStretch(12, 1);
+
+    butGroupDuplex->setStyleSheet(spacedGroupStyle);
+    butGroupColorModelGeneral->setStyleSheet(spacedGroupStyle);
+
+    auto* right = new QGridLayout;
+    right->addWidget(butGroupCol, 0, 0, 1, 2, Qt::AlignLeft);
+    right->addWidget(newLine(this, QFrame::HLine), 1, 0, 1, 4);
+    right->addWidget(butGroupDuplex, 2, 0, 1, 3, Qt::AlignLeft);
+    right->addWidget(newLine(this, QFrame::HLine), 3, 0, 1, 4);
+    right->addWidget(butGroupColorModelGeneral, 4, 0, 1, 2, Qt::AlignLeft);
+    right->setColumnStretch(2, 1);
+    right->setRowStretch(9, 1);
+
+    auto* box = new QHBoxLayout(this);
+    box->addLayout(left);
+    box->addWidget(newLine(this, QFrame::VLine), 1);
+    box->addLayout(right);
+
+    setTabOrder(cmbBxPageSize, cmbBxMediaType);
+    setTabOrder(cmbBxMediaType, cmbBxInputSlot);
+    setTabOrder(cmbBxInputSlot, cmbBxOutputBin);
+    setTabOrder(cmbBxOutputBin, butGroupCol->button(0));
+    setTabOrder(butGroupCol->button(0), butGroupCol->button(1));
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void GeneralTab::addComboItems(QComboBox* box, kOption* option)
+{
+    // A custom page size needs dimensions, which this tab does not ask for.
+    for (OptionChoice* choice : option->choices()) {
+        if (choice->keyword() != QLatin1String("Custom"))
+            box->addItem(choice->text());
+    }
+}
+
+void GeneralTab::prepareRefresh()
+{
+    ChoiceButtonNames::match(butGroupCol, currentOption(collateKeyword));
+    ChoiceButtonNames::match(butGroupDuplex, currentOption(duplexKeyword));
+    ChoiceButtonNames::match(butGroupColorModelGeneral, currentOption(colorModelKeyword));
+}
+
+void GeneralTab::updateCaptions()
+{
+    updateOptionLabels();
+    lblOutputBin->setText(tr("Destination") + QLatin1Char(':'));
+    lblInputSlot->setText(tr("Source") + QLatin1Char(':'));
+    lblPageSize->setText(tr("Print size") + QLatin1Char(':'));
+}
+
+void GeneralTab::refresh()
+{
+    blockOptionSignals(true);
+    setTabName();
+    customConstraints.clear();
+    prepareRefresh();
+    clearConstraintMarks();
+    updateCaptions();
+    loadOptions();
+    markAllOptions();
+    enableOptions();
+    applyColorRule();
+    applyDuplexRule();
+    butGroupColorModelGeneral->repaint();
+    blockOptionSignals(false);
+}
+
+void GeneralTab::applyColorRule()
+{
+    kOption* colorModel = currentOption(colorModelKeyword);
+    if (!colorModel) {
+        // A monochrome printer: the load has disabled the group already.
+        butGroupColorModelGeneral->setButton(blackAndWhiteButton);
+        butGroupColorModelGeneral->setCaptionColor(butGroupColorModelGeneral->normalLabelColor());
+    } else if (colorModel->choiceCount() == 1) {
+        showSingleColorMode();
+    }
+}
+
+void GeneralTab::showSingleColorMode()
+{
+    // One colour mode only: nothing to choose. Normally that is black & white;
+    // a single mode that has a button of its own is shown as what it is.
+    kOption* colorModel = currentOption(colorModelKeyword);
+    const QStringList names = butGroupColorModelGeneral->buttonNames();
+    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
+    butGroupColorModelGeneral->setButton(own >= 0 ? own : blackAndWhiteButton);
+    butGroupColorModelGeneral->setGroupEnabled(false);
+    butGroupColorModelGeneral->setCaptionColor(butGroupColorModelGeneral->normalLabelColor());
+}
+
+void GeneralTab::applyDuplexRule()
+{
+    if (currentOption(duplexKeyword))
+        return;
+    // No duplex unit: one-sided only. The load has disabled the group.
+    butGroupDuplex->setButton(duplexOffButton);
+    butGroupDuplex->setCaptionColor(butGroupDuplex->normalLabelColor());
+}
+
+// ---------------------------------------------------------------------------
+// Constraints and marks
+
+bool GeneralTab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option)
+{
+    const bool changed = Tab::enableOptionsForButtonGroup(button_group, option);
+    if (option && option->keyword() == colorModelKeyword && option->choiceCount() == 1)
+        showSingleColorMode();
+    return changed;
+}
+
+void GeneralTab::clearConstraintMarks()
+{
+    Tab::clearConstraintMarks();
+    butGroupColorModelGeneral->setConstraintMark(false);
+}
+
+// ---------------------------------------------------------------------------
+// Collecting values
+
+QHash<QString, QString> GeneralTab::collectValues()
+{
+    Tab::collectValues();
+    const QString pageSize = collectedValues.value(pageSizeKeyword);
+    if (!pageSize.isEmpty()) {
+        for (const QString& keyword : pageSizeCompanions)
+            collectedValues.insert(keyword, pageSize);
+    }
+    return collectedValues;
 }

@@ -1,0 +1,49 @@
+#include "tabs/ChoiceButtonNames.h"
+
+#include "model/kOption.h"
+#include "ui/SolButtonGroup.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+// The button's candidate names: the translated text, then the English one.
+const char* const choiceTextsProperty = "solChoiceTexts";
+} // namespace
+
+QPushButton* ChoiceButtonNames::addButton(SolButtonGroup* group, const QString& text,
+                                          const QString& sourceText, const QString& iconPath)
+{
+    QPushButton* button = group->addButton(text, iconPath);
+    button->setProperty(choiceTextsProperty, QStringList{text, sourceText});
+    return button;
+}
+
+void ChoiceButtonNames::match(SolButtonGroup* group, kOption* option)
+{
+    if (!group)
+        return;
+    bool renamed = false;
+    for (int i = 0; i < group->count(); ++i) {
+        QPushButton* button = group->button(i);
+        const QStringList candidates = button->property(choiceTextsProperty).toStringList();
+        if (candidates.isEmpty())
+            continue;
+        QString name = candidates.constFirst();
+        if (option) {
+            for (const QString& candidate : candidates) {
+                if (option->choiceByText(candidate)) {
+                    name = candidate;
+                    break;
+                }
+            }
+        }
+        if (button->accessibleName() != name) {
+            button->setAccessibleName(name);
+            renamed = renamed || button->isChecked();
+        }
+    }
+    if (renamed)
+        group->constructLabel();
+}
