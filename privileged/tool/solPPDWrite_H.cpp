@@ -100,13 +100,15 @@ bool isValidQueueName(const std::string& name)
 }
 
 // PPD main keywords and choice keywords: printable ASCII without blanks,
-// "/", ":" or "=", as the PPD format defines them.
+// "/", ":" or "=", as the PPD format defines them. Quotes, backslashes and
+// braces are refused as well: lpadmin reads its -o values as CUPS option text,
+// where they would change the meaning.
 bool isValidPpdWord(const std::string& word)
 {
     if (word.empty() || word.size() > 40)
         return false;
     for (unsigned char c : word) {
-        if (c <= ' ' || c >= 127 || c == '/' || c == ':' || c == '=')
+        if (c <= ' ' || c >= 127 || std::strchr("/:=\'\"\\{}", c))
             return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // scheduler: SOL_TEST_NEEDS_SCHEDULER
 #include "privileged/PasswordPrompt.h"
 #include "tests/support/PrivilegedTestEnv.h"
+#include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -82,22 +83,22 @@ void tst_passwordprompt::initTestCase()
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_work.path()));
 
-    m_sudoMissing = PrivilegedTestEnv::schedulerMissing();
+    m_sudoMissing = PrivilegedTestEnv::useScheduler();
     if (m_sudoMissing.isEmpty())
         m_sudoMissing = PrivilegedTestEnv::sudoMissing();
     if (m_sudoMissing.isEmpty()) {
         qputenv("SOL_PPD_TOOL", PrivilegedTestEnv::rootTool().toLocal8Bit());
         const QString ppd = TestPaths::testData(QStringLiteral("privileged/installable.ppd"));
-        QVERIFY(PrivilegedTestEnv::addQueue(kQueue, ppd));
-        QVERIFY(PrivilegedTestEnv::addQueue(kShellQueue, ppd));
+        QVERIFY(SchedulerEnvironment::addQueue(kQueue, ppd));
+        QVERIFY(SchedulerEnvironment::addQueue(kShellQueue, ppd));
     }
 }
 
 void tst_passwordprompt::cleanupTestCase()
 {
     if (m_sudoMissing.isEmpty()) {
-        PrivilegedTestEnv::removeQueue(kQueue);
-        PrivilegedTestEnv::removeQueue(kShellQueue);
+        SchedulerEnvironment::removeQueue(kQueue);
+        SchedulerEnvironment::removeQueue(kShellQueue);
     }
     QDir::setCurrent(m_previousDir);
 }
@@ -107,8 +108,8 @@ void tst_passwordprompt::init()
     if (!m_sudoMissing.isEmpty())
         return;
     const QString ppd = TestPaths::testData(QStringLiteral("privileged/installable.ppd"));
-    QVERIFY(PrivilegedTestEnv::addQueue(kQueue, ppd));
-    QVERIFY(PrivilegedTestEnv::addQueue(kShellQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kShellQueue, ppd));
 }
 
 bool tst_passwordprompt::canaryExists() const

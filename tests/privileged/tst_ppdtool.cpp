@@ -3,6 +3,7 @@
 // before anything changes, and it sets valid ones as PPD defaults. Runs with
 // the private scheduler: SOL_TEST_NEEDS_SCHEDULER
 #include "tests/support/PrivilegedTestEnv.h"
+#include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -43,33 +44,35 @@ private:
     bool canaryExists() const;
 
     QTemporaryDir m_work;
+    bool m_ready = false;
 };
 
 void tst_ppdtool::initTestCase()
 {
-    const QString missing = PrivilegedTestEnv::schedulerMissing();
+    const QString missing = PrivilegedTestEnv::useScheduler();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
+    m_ready = true;
     QVERIFY(m_work.isValid());
     const QString ppd = TestPaths::testData(QStringLiteral("privileged/installable.ppd"));
-    QVERIFY(PrivilegedTestEnv::addQueue(kQueue, ppd));
-    QVERIFY(PrivilegedTestEnv::addQueue(kShellQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kShellQueue, ppd));
 }
 
 void tst_ppdtool::cleanupTestCase()
 {
-    if (!PrivilegedTestEnv::schedulerMissing().isEmpty())
+    if (!m_ready)
         return;
-    PrivilegedTestEnv::removeQueue(kQueue);
-    PrivilegedTestEnv::removeQueue(kShellQueue);
+    SchedulerEnvironment::removeQueue(kQueue);
+    SchedulerEnvironment::removeQueue(kShellQueue);
 }
 
 void tst_ppdtool::init()
 {
     // Every case starts from the fixture's defaults.
     const QString ppd = TestPaths::testData(QStringLiteral("privileged/installable.ppd"));
-    QVERIFY(PrivilegedTestEnv::addQueue(kQueue, ppd));
-    QVERIFY(PrivilegedTestEnv::addQueue(kShellQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kQueue, ppd));
+    QVERIFY(SchedulerEnvironment::addQueue(kShellQueue, ppd));
 }
 
 ToolRun tst_ppdtool::runTool(const QStringList& arguments)

@@ -1,40 +1,29 @@
 #include "tests/support/PrivilegedTestEnv.h"
 
+#include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const kRootToolDir = "/usr/local/libexec/optidesk-test/";
 
-bool runQuietly(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(30000))
-        return false;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 } // namespace
 
-QString PrivilegedTestEnv::schedulerMissing()
+QString PrivilegedTestEnv::useScheduler()
 {
-    const QString server = qEnvironmentVariable("CUPS_SERVER");
-    if (server.isEmpty() || !QFileInfo::exists(server))
-        return QStringLiteral("the private CUPS scheduler is not running (CUPS_SERVER unset)");
+    if (!SchedulerEnvironment::apply())
+        return QStringLiteral("the private CUPS scheduler of the test fixture is not running");
     return QString();
 }
 
@@ -69,25 +58,17 @@ QString PrivilegedTestEnv::rootTool()
 
 QString PrivilegedTestEnv::testPassword()
 {
-    QFile file(QDir::homePath() + QStringLiteral("/.optidesk-test-password"));
+    // The scheduler fixture replaces HOME; the password lives in the real one.
+    const passwd* entry = getpwuid(getuid());
+    if (!entry)
+        return QString();
+    QFile file(QFile::decodeName(entry->pw_dir) + QStringLiteral("/.optidesk-test-password"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QByteArray content = file.readAll();
     if (content.endsWith('\n'))
         content.chop(1);
     return QString::fromUtf8(content);
-}
-
-bool PrivilegedTestEnv::addQueue(const QString& name, const QString& ppdPath)
-{
-    return runQuietly(QStringLiteral("lpadmin"),
-                      {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                       QStringLiteral("file:/dev/null"), QStringLiteral("-P"), ppdPath});
-}
-
-void PrivilegedTestEnv::removeQueue(const QString& name)
-{
-    runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
 }
 
 QString PrivilegedTestEnv::ppdDefault(const QString& queue, const QString& keyword)

@@ -11,8 +11,9 @@
 class PrivilegedTestEnv
 {
 public:
-    // Empty when the private scheduler can be reached, else why not.
-    static QString schedulerMissing();
+    // Points the process at the fixture's private scheduler (and a temporary
+    // HOME, see SchedulerEnvironment); empty on success, else why not.
+    static QString useScheduler();
     // Empty when the sudo path can be tested, else why not.
     static QString sudoMissing();
 
@@ -20,12 +21,10 @@ public:
     static QString buildTool();
     // The root-owned tool that the sudo rule allows.
     static QString rootTool();
-    // The test user's password as the set-up stored it; empty when unknown.
+    // The test user's password as the set-up stored it in the user's real
+    // home; empty when unknown.
     static QString testPassword();
 
-    // Adds (or replaces) a queue with the given PPD; false on failure.
-    static bool addQueue(const QString& name, const QString& ppdPath);
-    static void removeQueue(const QString& name);
     // The queue's PPD default of the keyword, fetched afresh from the
     // scheduler; empty when there is none.
     static QString ppdDefault(const QString& queue, const QString& keyword);
