@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 class QDialogButtonBox;
+class QLayout;
 class QTextEdit;
 
 // The legal notices of the panel and of the open-source libraries it uses.
@@ -17,6 +19,8 @@ public:
     static QString licenseText();
 
 private:
+    QFont noticesFont(const QString& text, const QLayout* layout) const;
+
     QTextEdit* noticesView;
     QDialogButtonBox* buttonBox;
 };

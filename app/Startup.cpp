@@ -19,6 +19,13 @@ static const char* const kButtonBoxTexts[] = {
     QT_TRANSLATE_NOOP("QDialogButtonBox", "Apply"),
     QT_TRANSLATE_NOOP("QDialogButtonBox", "&Cancel"),
     QT_TRANSLATE_NOOP("QDialogButtonBox", "&OK"),
+    // Qt 5 takes the texts of standard buttons from the platform theme:
+    // the generic theme and the GNOME theme ask under these contexts.
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
 };
 
 bool Startup::handleConsentSwitch(int argc, char** argv)

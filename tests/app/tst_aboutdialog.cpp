@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -23,6 +26,7 @@ private slots:
     void aboutButtons();
     void pictureCarriesVersionAndNotices();
     void noticesShowTheWholeText();
+    void noticeLinesAreNotBroken();
     void privacyStatementChoice_data();
     void privacyStatementChoice();
     void privacyStatementsAreDistinct();
@@ -122,6 +126,22 @@ void tst_aboutdialog::noticesShowTheWholeText()
     QCOMPARE(view->toPlainText(), text);
 }
 
+void tst_aboutdialog::noticeLinesAreNotBroken()
+{
+    // The licence texts keep their own line layout: no line of the notices
+    // is wrapped by the view.
+    LicenseDialog notices;
+    notices.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notices));
+    auto* view = notices.findChild<QTextEdit*>(QStringLiteral("noticesView"));
+    int broken = 0;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.layout() && block.layout()->lineCount() > 1)
+            ++broken;
+    }
+    QCOMPARE(broken, 0);
+}
+
 void tst_aboutdialog::privacyStatementChoice_data()
 {
     QTest::addColumn<QString>("locale");
@@ -190,6 +210,12 @@ void tst_aboutdialog::germanTexts()
                  QStringLiteral("Schlie\u00dfen"));
         TelemetryDialog consent;
         QCOMPARE(consent.windowTitle(), QStringLiteral("Datenerfassung"));
+        // The standard buttons follow the catalogue too.
+        QCOMPARE(consent.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                     ->button(QDialogButtonBox::Cancel)
+                     ->text()
+                     .remove(QLatin1Char('&')),
+                 QStringLiteral("Abbrechen"));
         LicenseDialog notices;
         QCOMPARE(notices.windowTitle(), QStringLiteral("Rechtliche Hinweise"));
     }
