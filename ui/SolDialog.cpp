@@ -120,6 +120,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
     logoButton->setStyleSheet(QStringLiteral("padding-left: -150px; border: none; outline: none;"));
     logoButton->setIconSize(QSize(170, 32));
+    // The icon sits centred in a contents area that the padding widens by
+    // 150 px to the left; this width keeps the whole logo inside the button.
+    logoButton->setMinimumWidth(330);
     logoButton->setFocusPolicy(Qt::NoFocus);
     connect(logoButton, &QPushButton::clicked, aboutDialog, &QDialog::exec);
 
