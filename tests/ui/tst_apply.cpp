@@ -5,6 +5,7 @@
 #include "tabs/PrinterTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/PrivilegedTestEnv.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 #include "ui/ComboBoxEx.h"
@@ -14,10 +15,12 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -42,6 +45,8 @@ private slots:
     void lpoptionsThatDoesNotTakeIsAnError();
     void okClosesOnlyAfterSuccess();
     void changedInstalledOptionAsksForRoot();
+    void privilegedApply_data();
+    void privilegedApply();
 
 private:
     void select(const QString& queue);
@@ -340,6 +345,80 @@ void tst_apply::changedInstalledOptionAsksForRoot()
     QVERIFY(!m_dialog->lastApplySucceeded());
     QCOMPARE(fileLines(settingsFile(QStringLiteral("Velora_C6020"))), before);
     QVERIFY(m_dialog->printerPage()->rootWarning()->isVisibleTo(m_dialog->printerPage()));
+}
+
+void tst_apply::privilegedApply_data()
+{
+    QTest::addColumn<bool>("rightPassword");
+    QTest::newRow("right password") << true;
+    QTest::newRow("wrong password") << false;
+}
+
+// The whole privileged path with the real sudo: the set-up of tools/test
+// (run as root) gives the test user a password and a sudo rule for the tool.
+void tst_apply::privilegedApply()
+{
+    QFETCH(bool, rightPassword);
+    const QString missing = PrivilegedTestEnv::sudoMissing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QByteArray savedTool = qgetenv("SOL_PPD_TOOL");
+    qputenv("SOL_PPD_TOOL", QFile::encodeName(PrivilegedTestEnv::rootTool()));
+
+    const QString queue = QStringLiteral("Apply_Root");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-c6020.ppd"))));
+    m_dialog->printerPage()->refreshPrinterList();
+    m_first->values = {{QStringLiteral("PageSize"), QStringLiteral("Letter")}};
+    select(queue);
+    m_first->values = {{QStringLiteral("PageSize"), QStringLiteral("A5")}};
+    const QStringList before = fileLines(settingsFile(queue));
+    auto* box =
+        qobject_cast<QCheckBox*>(m_dialog->printerPage()->optionWidget(QStringLiteral("Option19")));
+    QVERIFY(box && box->isChecked());
+    box->setChecked(false);
+
+    const QString password =
+        rightPassword ? PrivilegedTestEnv::testPassword() : QStringLiteral("wrong'$(id)\"");
+    m_watcher->handler = [password](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QPushButton* ok = nullptr;
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("OK"))
+                ok = button;
+        }
+        if (!edit || !ok)
+            return false;
+        edit->setText(password);
+        // Clicked from a fresh timer: the prompt's own messages must still
+        // reach this watcher.
+        QTimer::singleShot(0, ok, &QPushButton::click);
+        return true;
+    };
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    m_watcher->handler = nullptr;
+
+    QCOMPARE(m_watcher->classNames().value(0), QStringLiteral("PasswordPrompt"));
+    if (rightPassword) {
+        QCOMPARE(m_watcher->texts().mid(1), QStringList{QStringLiteral("Settings applied.")});
+        QVERIFY(m_dialog->lastApplySucceeded());
+        QCOMPARE(PrivilegedTestEnv::ppdDefault(queue, QStringLiteral("Option19")),
+                 QStringLiteral("False"));
+        QVERIFY(!m_dialog->printerPage()->rootWarning()->isVisibleTo(m_dialog->printerPage()));
+        QVERIFY(!m_dialog->printerPage()->isInstalledOptionsChanged());
+        QVERIFY(fileLines(settingsFile(queue)).contains(QStringLiteral("PageSize=A5;A4")));
+        QVERIFY(lpoptions(queue).contains(QStringLiteral("PageSize=A5")));
+    } else {
+        QCOMPARE(m_watcher->texts().mid(1), QStringList{QStringLiteral("Could not authorize.")});
+        QVERIFY(!m_dialog->lastApplySucceeded());
+        QCOMPARE(PrivilegedTestEnv::ppdDefault(queue, QStringLiteral("Option19")),
+                 QStringLiteral("True"));
+        QVERIFY(m_dialog->printerPage()->rootWarning()->isVisibleTo(m_dialog->printerPage()));
+        QCOMPARE(fileLines(settingsFile(queue)), before);
+    }
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    qputenv("SOL_PPD_TOOL", savedTool);
+    QVERIFY(!QFile::exists(QStringLiteral("solcanary")));
 }
 
 QTEST_MAIN(tst_apply)
