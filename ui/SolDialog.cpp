@@ -442,6 +442,10 @@ bool SolDialog::writeTolpoptions()
     const QString name = set->printerName();
     if (!PrintQueues::allQueueNames().contains(name)) {
         showApplyError();
+        // Apply re-read the list first, so the check above cannot see the
+        // queue go: a selection that no longer exists is dropped here.
+        if (PrinterOptionSet::currentOptionSet() && !PrintQueues::allQueueNames().contains(name))
+            unselectPrinters();
         return false;
     }
 

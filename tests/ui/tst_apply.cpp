@@ -228,6 +228,10 @@ void tst_apply::queueDeletedBeforeApply()
     QCOMPARE(m_dialog->tabStrip()->currentIndex(), 0);
     QCOMPARE(fileLines(settingsFile(queue)), before);
     QVERIFY(!m_dialog->lastApplySucceeded());
+    // The queue is gone: nothing stays selected.
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Solvane Optidesk"));
+    QVERIFY(!m_dialog->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 }
 
 void tst_apply::laterTabWins()
