@@ -38,6 +38,7 @@ private slots:
     void cascadingPassesStopAfterTenRepeats();
     void unavailableTabLeavesTheStrip();
     void vanishedQueueIsUnselected();
+    void selectingAVanishedQueueLeavesNoPrinter();
     void cancelRefreshesStoredDefaults();
 
 private:
@@ -293,6 +294,33 @@ void tst_soldialog::vanishedQueueIsUnselected()
     // Another queue can be selected afterwards.
     select(dialog, QStringLiteral("Velora_M2010"));
     QVERIFY(PrinterOptionSet::currentOptionSet());
+}
+
+void tst_soldialog::selectingAVanishedQueueLeavesNoPrinter()
+{
+    const QString queue = QStringLiteral("Soldialog_Late");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    const int row = rowOf(dialog, queue);
+    QVERIFY(row >= 0);
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    m_watcher->clear();
+
+    dialog.printerPage()->table()->setCurrentCell(row, 0);
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!dialog.saveAs()->isEnabled());
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
+    // The list changed since it was read: it is read again, with a message.
+    QCOMPARE(m_watcher->texts(),
+             QStringList{QStringLiteral(
+                 "It looks like your installed printers have changed.\nReloading list now.")});
+    QCOMPARE(rowOf(dialog, queue), -1);
+    QVERIFY(!UserSettings::printerSettingsExists(queue));
 }
 
 void tst_soldialog::cancelRefreshesStoredDefaults()
