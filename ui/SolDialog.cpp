@@ -1,16 +1,55 @@
 #include "ui/SolDialog.h"
 
+#include "app/AboutDialog.h"
 #include "app/TelemetryDialog.h"
+#include "desktop/DesktopSettings.h"
+#include "model/PrintQueues.h"
+#include "model/PrinterOptionSet.h"
+#include "model/QueueUserDefaults.h"
 #include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "privileged/PasswordPrompt.h"
+#include "tabs/BookletTab.h"
+#include "tabs/GeneralTab.h"
+#include "tabs/PrinterTab.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolButtonGroup.h"
+#include "ui/SolCheckBoxButton.h"
+#include "ui/SolTabWidget.h"
+#include "ui/Tab.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTabBar>
 
 #include <cstdlib>
 #include <unistd.h>
 
+bool SolDialog::s_settingsValid = false;
+
+namespace {
+// Tabs find their widgets by accessible name; so does the dialog.
+template <class T> T* findByAccessibleName(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    const QList<T*> candidates = root->findChildren<T*>();
+    for (T* candidate : candidates) {
+        if (candidate->accessibleName() == name)
+            return candidate;
+    }
+    return nullptr;
+}
+} // namespace
+
 SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 {
+    // 1-2. The per-user directory follows USER; root must not edit it.
     if (geteuid() == 0) {
         QMessageBox box(QMessageBox::Warning, tr("Optidesk"),
                         tr("Please do not run %1 as root.").arg(tr("Solvane Optidesk")),
@@ -19,14 +58,467 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
         std::exit(0);
     }
 
-    // First run: ask for the usage-data consent before the window appears.
+    // 3. First run: ask for the usage-data consent before the window appears.
     // Cancel stores nothing, so the question comes back at the next start.
     if (!QFile::exists(UserSettings::globalSettingsPath())) {
         TelemetryDialog consentDialog;
         consentDialog.exec();
     }
 
+    // 5-6. A fixed window on the background picture.
     setFixedSize(800, 735);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QGridLayout(this);
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
+    setPalette(background);
+
+    // 7. The tabs, in strip order. A new feature tab is one more line here.
+    printerTab = addTab(new PrinterTab(this));
+    generalTab = addTab(new GeneralTab(this));
+    bookletTab = addTab(new BookletTab(this));
+    aboutDialog = new AboutDialog(this);
+
+    // 8. Profile buttons: they come alive with the profile dialogs.
+    saveAsButton = new QPushButton(tr("Save As..."), this);
+    saveAsButton->setFocusPolicy(Qt::NoFocus);
+    saveAsButton->setEnabled(false);
+    saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
+    profilesButton->setFocusPolicy(Qt::NoFocus);
+    profilesButton->setEnabled(false);
+
+    // 9. The strip.
+    tabWidget = new SolTabWidget(this);
+    tabWidget->setTabPosition(QTabWidget::West);
+    tabWidget->setIconSize(QSize(30, 30));
+    for (int i = 0; i < tabs.size(); ++i) {
+        tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
+        applyAvailability(i);
+    }
+
+    // 10. OK / Apply / Cancel.
+    buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    buttonBox->setFocusPolicy(Qt::NoFocus);
+    for (QAbstractButton* button : buttonBox->buttons()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            push->setDefault(false);
+            push->setAutoDefault(false);
+        }
+    }
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &SolDialog::accept);
+    connect(buttonBox->button(QDialogButtonBox::Apply), &QAbstractButton::clicked, this,
+            &SolDialog::slotButtonApply);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &SolDialog::reject);
+
+    // 11. The logo opens the about window.
+    logoButton = new QPushButton(QString(), this);
+    logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
+    logoButton->setStyleSheet(QStringLiteral("padding-left: -150px; border: none; outline: none;"));
+    logoButton->setIconSize(QSize(170, 32));
+    // The icon sits centred in a contents area that the padding widens by
+    // 150 px to the left; this width keeps the whole logo inside the button.
+    logoButton->setMinimumWidth(330);
+    logoButton->setFocusPolicy(Qt::NoFocus);
+    connect(logoButton, &QPushButton::clicked, aboutDialog, &QDialog::exec);
+
+    // 12-13. Style and layout.
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
+    layout->addWidget(tabWidget, 1, 1, 1, 8);
+    layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
+    layout->addWidget(profilesButton, 2, 8, 1, 1);
+    layout->addItem(new QSpacerItem(1, 50, QSizePolicy::Expanding), 4, 1, 1, 3);
+    layout->addWidget(logoButton, 4, 1, 1, 3, Qt::AlignBottom);
+    layout->addWidget(buttonBox, 4, 4, 1, 5, Qt::AlignBottom | Qt::AlignRight);
+
+    // 14-15.
     setWindowTitle(tr("Solvane Optidesk"));
+    tabWidget->applyTabStripLook();
+    buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
+    constraintRepeats = 0;
+}
+
+SolDialog::~SolDialog() = default;
+
+template <class T> T* SolDialog::addTab(T* tab)
+{
+    tabs.append(tab);
+    return tab;
+}
+
+int SolDialog::appendTab(Tab* tab)
+{
+    tabs.append(tab);
+    const int index = tabWidget->addTab(tab, tab->tabIcon(), tab->tabName());
+    applyAvailability(index);
+    return index;
+}
+
+// ---------------------------------------------------------------------------
+// Strip and buttons
+
+void SolDialog::applyAvailability(int index)
+{
+    // A disabled entry is drawn with zero size: the tab leaves the strip.
+    tabWidget->setTabEnabled(index, tabs.at(index)->isAvailable());
+}
+
+void SolDialog::applyAvailabilityOfAllTabs()
+{
+    for (int i = 0; i < tabs.size(); ++i)
+        applyAvailability(i);
+    // An entry's size comes from the style sheet's :disabled rule, which the
+    // bar only reads when it lays its tabs out again.
+    QTabBar* bar = tabWidget->tabBar();
+    bar->setIconSize(bar->iconSize());
+}
+
+void SolDialog::enableMainButtons(bool enabled)
+{
+    saveAsButton->setEnabled(enabled);
+    profilesButton->setEnabled(enabled);
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(enabled);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(enabled);
+}
+
+void SolDialog::showMessage(int icon, const QString& title, const QString& text)
+{
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Printer and profile changes
+
+void SolDialog::printerChanged(int row, int collumn, int previousRow, int previousColumn)
+{
+    Q_UNUSED(collumn);
+    Q_UNUSED(previousColumn);
+    if (row == previousRow)
+        return;
+
+    enableMainButtons(false);
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set) {
+        printerTab->clearConstraintMarks();
+        setWindowTitle(tr("Solvane Optidesk"));
+        applyAvailabilityOfAllTabs();
+        checkInstalledPrinters();
+        return;
+    }
+
+    for (Tab* tab : qAsConst(tabs))
+        tab->retranslateUi();
+    setWindowTitle(tr("Solvane Optidesk") + QStringLiteral(" - ") + set->printerName());
+    applyAvailabilityOfAllTabs();
+
+    printerSwitch = true;
+    profileChanged();
+    printerSwitch = false;
+
+    if (!UserSettings::printerSettingsExists(set->printerName()))
+        writeTolpoptions();
+    // The write may have found the queue gone and unselected it.
+    if (!PrinterOptionSet::currentOptionSet())
+        return;
+
+    setConstraints();
+    enableMainButtons(true);
+}
+
+void SolDialog::profileChanged()
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set)
+        return;
+    set->withdrawAllConstraints();
+    for (int i = 0; i < tabs.size(); ++i) {
+        Tab* tab = tabs.at(i);
+        if (tab == printerTab) {
+            if (printerSwitch)
+                printerTab->refresh();
+            else
+                printerTab->remarkOptions();
+        } else if (tabWidget->isTabEnabled(i)) {
+            tab->refresh();
+        } else {
+            tab->resetUnavailable();
+        }
+    }
+}
+
+void SolDialog::unselectPrinters()
+{
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+    printerTab->clearPrinterSelection();
+    applyAvailabilityOfAllTabs();
+    setWindowTitle(tr("Solvane Optidesk"));
+    enableMainButtons(false);
+}
+
+// ---------------------------------------------------------------------------
+// The constraint pass
+
+void SolDialog::setConstraints()
+{
+    if (!PrinterOptionSet::currentOptionSet())
+        return;
+
+    for (Tab* tab : qAsConst(tabs))
+        tab->constraintShown = false;
+
+    bool changed = false;
+    for (Tab* tab : qAsConst(tabs))
+        changed = tab->enableOptions() || changed;
+
+    for (int i = 0; i < tabs.size(); ++i) {
+        Tab* tab = tabs.at(i);
+        if (!tab->isAvailable())
+            continue;
+        tab->updateCustomConstraints();
+        tab->clearConstraintMarks();
+        tabWidget->setTabIcon(i, tab->tabIcon());
+        tab->markCustomConstraints();
+        if (tab->hasConstraint())
+            tabWidget->setTabIcon(i, tab->tabConstraintIcon());
+    }
+
+    bool valid = true;
+    for (Tab* tab : qAsConst(tabs))
+        valid = valid && !tab->hasConstraint();
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(valid);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(valid);
+    saveAsButton->setEnabled(valid);
+    s_settingsValid = valid;
+
+    if (changed && constraintRepeats <= 9) {
+        ++constraintRepeats;
+        setConstraints();
+        checkInstalledPrinters();
+        return;
+    }
+    constraintRepeats = 0;
+    checkInstalledPrinters();
+}
+
+// ---------------------------------------------------------------------------
+// Keeping tabs in step
+
+void SolDialog::toggleColorMode()
+{
+    auto* basicGroup = findByAccessibleName<SolButtonGroup>(
+        generalTab, QStringLiteral("butGroupColorModelGeneral"));
+    auto* imagingGroup =
+        findByAccessibleName<SolButtonGroup>(imagingTab, QStringLiteral("butGroupColorModel"));
+    QObject* source = sender();
+
+    if (basicGroup && source == basicGroup) {
+        if (imagingGroup) {
+            imagingGroup->setButton(basicGroup->checkedIndex());
+            QMetaObject::invokeMethod(imagingTab, "clearDialogSettings");
+        }
+    } else if (imagingGroup && source == imagingGroup) {
+        if (basicGroup)
+            basicGroup->setButton(imagingGroup->checkedIndex());
+    } else if (imagingTab) {
+        QMetaObject::invokeMethod(imagingTab, "clearDialogSettings", Q_ARG(int, 1));
+    }
+}
+
+void SolDialog::togglePublishingFronAndBackLabel()
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set || !set->option(QStringLiteral("BackCvrM")) || !publishingTab)
+        return;
+    auto* cover =
+        findByAccessibleName<SolCheckBoxButton>(publishingTab, QStringLiteral("chkButCvr"));
+    if (!cover || !cover->isChecked())
+        return;
+
+    const auto follow = [this](const QString& comboName, const QString& labelName) {
+        auto* combo = findByAccessibleName<ComboBoxEx>(publishingTab, comboName);
+        auto* label = findByAccessibleName<QLabel>(publishingTab, labelName);
+        if (!combo || !label || !combo->isEnabled())
+            return;
+        const QString source = combo->currentText();
+        label->setEnabled(source != QLatin1String("Inserter tray 1") &&
+                          source != QLatin1String("Inserter tray 2"));
+    };
+    follow(QStringLiteral("cmbBxCvrM"), QStringLiteral("lblCvrFront"));
+    follow(QStringLiteral("cmbBxBackCvrM"), QStringLiteral("lblCvrBack"));
+}
+
+// ---------------------------------------------------------------------------
+// Apply, OK, Cancel
+
+QHash<QString, QString> SolDialog::collectOptionValues(const QList<Tab*>& tabs)
+{
+    QHash<QString, QString> values;
+    for (Tab* tab : tabs) {
+        if (qobject_cast<PrinterTab*>(tab))
+            continue;
+        const QHash<QString, QString> collected = tab->collectValues();
+        for (auto it = collected.cbegin(); it != collected.cend(); ++it)
+            values.insert(it.key(), it.value());
+    }
+    return values;
+}
+
+QMultiHash<QString, QString> SolDialog::collectAllSettings(const QList<Tab*>& tabs)
+{
+    QMultiHash<QString, QString> settings;
+    const QHash<QString, QString> values = collectOptionValues(tabs);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.insert(it.key(), it.value());
+    for (Tab* tab : tabs) {
+        if (qobject_cast<PrinterTab*>(tab))
+            continue;
+        const QMultiHash<QString, QString> extra = tab->extraSettings();
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            settings.insert(it.key(), it.value());
+    }
+    return settings;
+}
+
+void SolDialog::slotButtonApply()
+{
+    applyOk = true;
+    printerTab->refreshPrinterList();
+
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set) {
+        applyOk = false;
+        showMessage(QMessageBox::NoIcon, QString(), tr("Select a printer."));
+        return;
+    }
+
+    if (printerTab->isInstalledOptionsChanged()) {
+        const QHash<QString, QString> installed = printerTab->collectValues();
+        QString arguments;
+        for (auto it = installed.cbegin(); it != installed.cend(); ++it)
+            arguments += it.key() + QLatin1Char('=') + it.value() + QLatin1Char(' ');
+        if (!arguments.isEmpty()) {
+            // The prompt runs the root tool; on success privilegedUpdateDone()
+            // writes the rest. Cancel or a refused password leave applyOk false.
+            applyOk = false;
+            PasswordPrompt prompt(this, set->printerName(), arguments);
+            connect(&prompt, &PasswordPrompt::authorized, this, &SolDialog::privilegedUpdateDone);
+            prompt.exec();
+            return;
+        }
+    }
+
+    if (writeTolpoptions())
+        showApplied();
+}
+
+void SolDialog::privilegedUpdateDone()
+{
+    applyOk = true;
+    printerTab->snapshotInstalledOptions();
+    if (writeTolpoptions())
+        showApplied();
+}
+
+void SolDialog::showApplyError()
+{
+    applyOk = false;
+    showMessage(QMessageBox::Critical, tr("Error"),
+                tr("Error: Printer does not exist or lpoptions failed."));
+    tabWidget->setCurrentIndex(0);
+    checkInstalledPrinters();
+}
+
+bool SolDialog::writeTolpoptions()
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set)
+        return false;
+    const QString name = set->printerName();
+    if (!PrintQueues::allQueueNames().contains(name)) {
+        showApplyError();
+        // Apply re-read the list first, so the check above cannot see the
+        // queue go: a selection that no longer exists is dropped here.
+        if (PrinterOptionSet::currentOptionSet() && !PrintQueues::allQueueNames().contains(name))
+            unselectPrinters();
+        return false;
+    }
+
+    const QHash<QString, QString> values = collectOptionValues(tabs);
+    const QMultiHash<QString, QString> settings = collectAllSettings(tabs);
+    if (!UserSettings::writePrinterSettings(
+            UserSettings::userDirectory() + name + QStringLiteral(".cfg"), settings)) {
+        applyOk = false;
+        showMessage(QMessageBox::Critical, tr("Error"),
+                    tr("Error: The settings could not be saved."));
+        return false;
+    }
+
+    // lpoptions takes only the options of the queue's PPD. It may exit with
+    // success and still store nothing, so the defaults are read back.
+    if (!PrintQueues::setQueueDefaults(name, values)) {
+        showApplyError();
+        return false;
+    }
+    QHash<QString, QString> expected;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const kOption* option = set->option(it.key());
+        if (option && option->isFromPpd())
+            expected.insert(it.key(), it.value());
+    }
+    if (!QueueUserDefaults::mismatches(expected, QueueUserDefaults::read(name)).isEmpty()) {
+        showApplyError();
+        return false;
+    }
+
+    DesktopSettings::syncDesktopSettings(settings.value(QStringLiteral("PageSize")));
+    return true;
+}
+
+void SolDialog::showApplied()
+{
+    QMessageBox box(QMessageBox::NoIcon, tr("Success"), tr("Settings applied."), QMessageBox::Ok,
+                    this);
+    box.setMinimumWidth(100);
+    box.setMinimumHeight(100);
+    box.exec();
+}
+
+bool SolDialog::checkInstalledPrinters()
+{
+    const QSet<QString> names = PrintQueues::allQueueNames();
+    const QSet<QString> known = PrintQueues::knownQueueNames();
+    if (names == known)
+        return false;
+
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    const bool vanished =
+        !set || (known.contains(set->printerName()) && !names.contains(set->printerName()));
+    printerTab->refreshPrinterList();
+    if (vanished) {
+        unselectPrinters();
+        showMessage(QMessageBox::Critical, tr("Error"),
+                    tr("It looks like your installed printers have changed.\nReloading list now."));
+    }
+    return true;
+}
+
+void SolDialog::accept()
+{
+    slotButtonApply();
+    if (applyOk)
+        QDialog::accept();
+}
+
+void SolDialog::reject()
+{
+    const QString path = UserSettings::printerSettingsPath();
+    if (!path.isEmpty() && PrinterOptionSet::currentOptionSet())
+        UserSettings::refreshStoredDefaults(path);
+    QDialog::reject();
 }

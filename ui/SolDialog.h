@@ -1,12 +1,112 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QString>
 
-// The panel's main window.
+class AboutDialog;
+class BookletTab;
+class GeneralTab;
+class PrinterTab;
+class QDialogButtonBox;
+class QPushButton;
+class SolTabWidget;
+class Tab;
+
+// The panel's main window: the vertical strip of feature tabs, the profile
+// buttons, the logo and OK / Apply / Cancel. It creates every tab once, keeps
+// the strip in step with the selected queue, runs the constraint pass after
+// every change of an option widget, and applies the settings.
+//
+// The tabs live in `tabs` in strip order. A feature tab joins the window with
+// one line in the constructor (see addTab()); the slots that talk to tabs of
+// later features (Imaging, Publishing, Gatewell) simply find nothing while
+// those tabs do not exist.
 class SolDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit SolDialog(QWidget* parent = nullptr);
+    ~SolDialog() override;
+
+    // True when the last constraint pass found no tab in conflict; OK, Apply
+    // and Save As follow it. Program-wide: the profile list reads it too.
+    static bool settingsValid() { return s_settingsValid; }
+
+    // The values of all tabs but the Printer tab: a later tab replaces an
+    // earlier tab's value of the same keyword; the tabs' further settings are
+    // added as extra values of their keys.
+    static QMultiHash<QString, QString> collectAllSettings(const QList<Tab*>& tabs);
+    // The option values of all tabs but the Printer tab, later tabs winning.
+    static QHash<QString, QString> collectOptionValues(const QList<Tab*>& tabs);
+    // True when the set of CUPS queues changed since the last listing; a
+    // vanished selected queue is unselected with a message.
+    bool checkInstalledPrinters();
+    // "Settings applied."
+    void showApplied();
+
+    // Puts one more tab at the end of the strip (with the dialog as its
+    // parent); returns its strip index.
+    int appendTab(Tab* tab);
+
+    const QList<Tab*>& allTabs() const { return tabs; }
+    PrinterTab* printerPage() const { return printerTab; }
+    SolTabWidget* tabStrip() const { return tabWidget; }
+    QDialogButtonBox* buttons() const { return buttonBox; }
+    QPushButton* saveAs() const { return saveAsButton; }
+    QPushButton* profiles() const { return profilesButton; }
+    bool lastApplySucceeded() const { return applyOk; }
+    int repeatedPasses() const { return constraintRepeats; }
+
+public slots:
+    // Stores the merged settings in the queue's settings file and as the
+    // queue's user defaults; true when everything took, else the error
+    // message was shown.
+    bool writeTolpoptions();
+    void setConstraints();
+    void toggleColorMode();
+    void togglePublishingFronAndBackLabel();
+
+private slots:
+    void accept() override;
+    void unselectPrinters();
+    void slotButtonApply();
+    void printerChanged(int row, int collumn, int, int);
+    void profileChanged();
+    void reject() override;
+    // The root tool updated the queue's PPD: write the rest as a normal Apply.
+    void privilegedUpdateDone();
+
+private:
+    template <class T> T* addTab(T* tab);
+    void applyAvailability(int index);
+    void applyAvailabilityOfAllTabs();
+    void enableMainButtons(bool enabled);
+    void showApplyError();
+    void showMessage(int icon, const QString& title, const QString& text);
+
+    static bool s_settingsValid;
+
+    QList<Tab*> tabs;
+    PrinterTab* printerTab = nullptr;
+    GeneralTab* generalTab = nullptr;
+    BookletTab* bookletTab = nullptr;
+    // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
+    // WatermarkTab, GWLTab.
+    Tab* imagingTab = nullptr;
+    Tab* publishingTab = nullptr;
+
+    SolTabWidget* tabWidget = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+    QPushButton* saveAsButton = nullptr;
+    QPushButton* profilesButton = nullptr;
+    QPushButton* logoButton = nullptr;
+    AboutDialog* aboutDialog = nullptr;
+
+    int constraintRepeats = 0;
+    bool applyOk = true;
+    bool printerSwitch = false;
 };

@@ -149,6 +149,33 @@
         </message>
     </context>
     <context>
+        <name>PrinterTab</name>
+        <message>
+            <source>Printer</source>
+            <translation>Drucker</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>Drucker</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Ziel</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Installed options</source>
+            <translation>Installierte Optionen</translation>
+        </message>
+        <message>
+            <source>Root access is required to make changes to installable options</source>
+            <translation>Zum Ändern installierbarer Optionen sind Root-Rechte erforderlich</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>
@@ -229,6 +256,44 @@
         <message>
             <source>Solvane Optidesk</source>
             <translation>Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Speichern unter...</translation>
+        </message>
+        <message>
+            <source>Profiles</source>
+            <translation>Profile</translation>
+        </message>
+        <message>
+            <source>Select a printer.</source>
+            <translation>Wählen Sie einen Drucker aus.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Error: Printer does not exist or lpoptions failed.</source>
+            <translation>Fehler: Der Drucker existiert nicht oder lpoptions ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Error: The settings could not be saved.</source>
+            <translation>Fehler: Die Einstellungen konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolg</translation>
+        </message>
+        <message>
+            <source>Settings applied.</source>
+            <translation>Einstellungen übernommen.</translation>
+        </message>
+        <message>
+            <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+            <translation>Ihre installierten Drucker scheinen sich geändert zu haben.
+Die Liste wird neu geladen.</translation>
         </message>
     </context>
     <context>

@@ -149,6 +149,33 @@
         </message>
     </context>
     <context>
+        <name>PrinterTab</name>
+        <message>
+            <source>Printer</source>
+            <translation>Impresora</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>Impresoras</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Installed options</source>
+            <translation>Opciones instaladas</translation>
+        </message>
+        <message>
+            <source>Root access is required to make changes to installable options</source>
+            <translation>Se requiere acceso root para cambiar las opciones instalables</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>
@@ -229,6 +256,44 @@
         <message>
             <source>Solvane Optidesk</source>
             <translation>Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Guardar como...</translation>
+        </message>
+        <message>
+            <source>Profiles</source>
+            <translation>Perfiles</translation>
+        </message>
+        <message>
+            <source>Select a printer.</source>
+            <translation>Seleccione una impresora.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Error: Printer does not exist or lpoptions failed.</source>
+            <translation>Error: la impresora no existe o lpoptions ha fallado.</translation>
+        </message>
+        <message>
+            <source>Error: The settings could not be saved.</source>
+            <translation>Error: no se han podido guardar los ajustes.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Éxito</translation>
+        </message>
+        <message>
+            <source>Settings applied.</source>
+            <translation>Ajustes aplicados.</translation>
+        </message>
+        <message>
+            <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+            <translation>Parece que sus impresoras instaladas han cambiado.
+Recargando la lista.</translation>
         </message>
     </context>
     <context>

@@ -149,6 +149,33 @@
         </message>
     </context>
     <context>
+        <name>PrinterTab</name>
+        <message>
+            <source>Printer</source>
+            <translation>Imprimante</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>Imprimantes</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Destination</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Installed options</source>
+            <translation>Options installées</translation>
+        </message>
+        <message>
+            <source>Root access is required to make changes to installable options</source>
+            <translation>L'accès root est nécessaire pour modifier les options installables</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>
@@ -229,6 +256,44 @@
         <message>
             <source>Solvane Optidesk</source>
             <translation>Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message>
+            <source>Profiles</source>
+            <translation>Profils</translation>
+        </message>
+        <message>
+            <source>Select a printer.</source>
+            <translation>Sélectionnez une imprimante.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Error: Printer does not exist or lpoptions failed.</source>
+            <translation>Erreur : l'imprimante n'existe pas ou lpoptions a échoué.</translation>
+        </message>
+        <message>
+            <source>Error: The settings could not be saved.</source>
+            <translation>Erreur : les paramètres n'ont pas pu être enregistrés.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Succès</translation>
+        </message>
+        <message>
+            <source>Settings applied.</source>
+            <translation>Paramètres appliqués.</translation>
+        </message>
+        <message>
+            <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+            <translation>Il semble que vos imprimantes installées ont changé.
+Rechargement de la liste.</translation>
         </message>
     </context>
     <context>

@@ -149,6 +149,33 @@
         </message>
     </context>
     <context>
+        <name>PrinterTab</name>
+        <message>
+            <source>Printer</source>
+            <translation>Stampante</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>Stampanti</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Destinazione</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Stato</translation>
+        </message>
+        <message>
+            <source>Installed options</source>
+            <translation>Opzioni installate</translation>
+        </message>
+        <message>
+            <source>Root access is required to make changes to installable options</source>
+            <translation>È necessario l'accesso root per modificare le opzioni installabili</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>
@@ -229,6 +256,44 @@
         <message>
             <source>Solvane Optidesk</source>
             <translation>Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Salva con nome...</translation>
+        </message>
+        <message>
+            <source>Profiles</source>
+            <translation>Profili</translation>
+        </message>
+        <message>
+            <source>Select a printer.</source>
+            <translation>Selezionare una stampante.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Error: Printer does not exist or lpoptions failed.</source>
+            <translation>Errore: la stampante non esiste o lpoptions non è riuscito.</translation>
+        </message>
+        <message>
+            <source>Error: The settings could not be saved.</source>
+            <translation>Errore: impossibile salvare le impostazioni.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Operazione riuscita</translation>
+        </message>
+        <message>
+            <source>Settings applied.</source>
+            <translation>Impostazioni applicate.</translation>
+        </message>
+        <message>
+            <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+            <translation>Sembra che le stampanti installate siano cambiate.
+Ricaricamento elenco in corso.</translation>
         </message>
     </context>
     <context>

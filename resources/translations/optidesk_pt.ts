@@ -149,6 +149,33 @@
         </message>
     </context>
     <context>
+        <name>PrinterTab</name>
+        <message>
+            <source>Printer</source>
+            <translation>Impressora</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>Impressoras</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Installed options</source>
+            <translation>Opções instaladas</translation>
+        </message>
+        <message>
+            <source>Root access is required to make changes to installable options</source>
+            <translation>É necessário acesso root para alterar as opções instaláveis</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>
@@ -229,6 +256,44 @@
         <message>
             <source>Solvane Optidesk</source>
             <translation>Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Guardar como...</translation>
+        </message>
+        <message>
+            <source>Profiles</source>
+            <translation>Perfis</translation>
+        </message>
+        <message>
+            <source>Select a printer.</source>
+            <translation>Selecione uma impressora.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Error: Printer does not exist or lpoptions failed.</source>
+            <translation>Erro: a impressora não existe ou o lpoptions falhou.</translation>
+        </message>
+        <message>
+            <source>Error: The settings could not be saved.</source>
+            <translation>Erro: não foi possível guardar as definições.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Sucesso</translation>
+        </message>
+        <message>
+            <source>Settings applied.</source>
+            <translation>Definições aplicadas.</translation>
+        </message>
+        <message>
+            <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+            <translation>Parece que as suas impressoras instaladas foram alteradas.
+A recarregar a lista.</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,37 @@
+#include "model/QueueUserDefaults.h"
+
+#include <cups/cups.h>
+
+QHash<QString, QString> QueueUserDefaults::read(const QString& queueName)
+{
+    QHash<QString, QString> options;
+    if (queueName.isEmpty())
+        return options;
+    // cupsGetNamedDest reads the lpoptions files (the system's, then the
+    // user's in $HOME/.cups) on top of the scheduler's destination.
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return options;
+    for (int i = 0; i < dest->num_options; ++i) {
+        options.insert(QString::fromUtf8(dest->options[i].name),
+                       QString::fromUtf8(dest->options[i].value));
+    }
+    cupsFreeDests(1, dest);
+    return options;
+}
+
+QStringList QueueUserDefaults::mismatches(const QHash<QString, QString>& expected,
+                                          const QHash<QString, QString>& actual)
+{
+    QStringList result;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const auto found = actual.constFind(it.key());
+        if (found == actual.cend() || found.value() != it.value())
+            result.append(it.key());
+    }
+    result.sort();
+    return result;
+}

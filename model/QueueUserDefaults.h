@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The user's default options of a queue as libcups sees them: the options of
+// the named destination with the user's lpoptions file applied. Used after
+// lpoptions ran, to check that the defaults really took.
+class QueueUserDefaults
+{
+public:
+    // Every option of the destination (server attributes and the user's
+    // defaults); empty when the queue does not exist.
+    static QHash<QString, QString> read(const QString& queueName);
+
+    // The keywords of `expected` whose value in `actual` differs (a missing
+    // keyword differs from every value); empty values in `expected` are not
+    // checked.
+    static QStringList mismatches(const QHash<QString, QString>& expected,
+                                  const QHash<QString, QString>& actual);
+};

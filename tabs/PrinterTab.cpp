@@ -1,0 +1,353 @@
+#include "tabs/PrinterTab.h"
+
+#include "model/FeatureModelBuilder.h"
+#include "model/PrintQueues.h"
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "ui/ComboBoxEx.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kEmptyColumnWidth = 186;
+
+// Queue names, device URIs and lpstat output are shown exactly as they are.
+QTableWidgetItem* plainItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+bool isTrueFalseOption(kOption* option)
+{
+    return option->hasChoice(QStringLiteral("False")) && option->hasChoice(QStringLiteral("True"));
+}
+} // namespace
+
+PrinterTab::PrinterTab(QWidget* parent) : Tab(parent)
+{
+    createWidgets();
+    connectOptionWidgets();
+}
+
+void PrinterTab::setTabName()
+{
+    name = tr("Printer");
+    name = tabName();
+}
+
+QIcon PrinterTab::tabIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-printer"));
+}
+
+QIcon PrinterTab::tabConstraintIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
+}
+
+void PrinterTab::createWidgets()
+{
+    setContentsMargins(3, 3, 3, 3);
+    name = tr("Printer");
+
+    auto* box = new QVBoxLayout(this);
+
+    printerTable = new QTableWidget(0, 3, this);
+    printerTable->setAccessibleName(QStringLiteral("tblPrinters"));
+    printerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    printerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    printerTable->verticalHeader()->setVisible(false);
+    printerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    printerTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Printers")));
+    printerTable->horizontalHeader()->setStretchLastSection(true);
+    printerTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    printerTable->setTabKeyNavigation(false);
+    printerTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Destination")));
+    printerTable->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Status")));
+    fillPrinterRows();
+    box->addWidget(printerTable);
+    if (printerTable->rowCount() == 0) {
+        for (int column = 0; column < 3; ++column)
+            printerTable->setColumnWidth(column, kEmptyColumnWidth);
+    } else {
+        printerTable->resizeColumnsToContents();
+        printerTable->resizeRowsToContents();
+    }
+
+    installedOptionsLabel = new QLabel(tr("Installed options"), this);
+    installedOptionsLabel->setEnabled(false);
+    rootWarningLabel =
+        new QLabel(tr("Root access is required to make changes to installable options"), this);
+    rootWarningLabel->setAccessibleName(QStringLiteral("lblRootWarning"));
+    rootWarningLabel->setStyleSheet(
+        QStringLiteral("QLabel{color: red; font-family: Sans; font-size: 10px; border-width: 1px; "
+                       "border-color: %1; border-style: solid}")
+            .arg(QApplication::palette().color(backgroundRole()).name()));
+    rootWarningLabel->hide();
+
+    auto* captionGrid = new QGridLayout;
+    captionGrid->addWidget(installedOptionsLabel, 0, 0, 1, 3, Qt::AlignLeft);
+    captionGrid->addWidget(rootWarningLabel, 0, 3, 1, 8, Qt::AlignLeft);
+    box->addLayout(captionGrid);
+
+    installedOptionsArea = new QScrollArea(this);
+    installedOptionsArea->setWidgetResizable(true);
+    auto* holder = new QWidget;
+    installedOptionsGrid = new QGridLayout(holder);
+    installedOptionsGrid->setColumnStretch(2, 1);
+    installedOptionsGrid->setRowStretch(999, 1);
+    installedOptionsGrid->setSizeConstraint(QLayout::SetFixedSize);
+    installedOptionsArea->setWidget(holder);
+    box->addWidget(installedOptionsArea);
+
+    connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), this,
+            SLOT(changePrinter(int, int, int, int)));
+    if (mainDialog &&
+        mainDialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0) {
+        connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), mainDialog,
+                SLOT(printerChanged(int, int, int, int)));
+    }
+}
+
+void PrinterTab::fillPrinterRows()
+{
+    const QStringList queues = PrintQueues::listMakerQueues();
+    printerTable->setRowCount(queues.size());
+    for (int row = 0; row < queues.size(); ++row) {
+        printerTable->setItem(row, 0, plainItem(queues.at(row)));
+        printerTable->setItem(row, 1, plainItem(PrintQueues::queueDeviceUri(queues.at(row))));
+        printerTable->setItem(row, 2, plainItem(PrintQueues::queueStatus(queues.at(row))));
+    }
+}
+
+void PrinterTab::connectComboBox(QComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(markOption(int)),
+            Qt::UniqueConnection);
+    connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(checkForChanges(int)),
+            Qt::UniqueConnection);
+    connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(enableOptions()),
+            Qt::UniqueConnection);
+    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
+        connect(box, SIGNAL(currentIndexChanged(int)), mainDialog, SLOT(setConstraints()),
+                Qt::UniqueConnection);
+}
+
+void PrinterTab::connectCheckBox(QCheckBox* box)
+{
+    connect(box, SIGNAL(stateChanged(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
+    connect(box, SIGNAL(stateChanged(int)), this, SLOT(checkForChanges(int)), Qt::UniqueConnection);
+    connect(box, SIGNAL(stateChanged(int)), this, SLOT(enableOptions()), Qt::UniqueConnection);
+    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
+        connect(box, SIGNAL(stateChanged(int)), mainDialog, SLOT(setConstraints()),
+                Qt::UniqueConnection);
+}
+
+void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)
+{
+    Q_UNUSED(collumn);
+    Q_UNUSED(prev_collumn);
+    if (row == prev_row)
+        return;
+
+    const QTableWidgetItem* item = row >= 0 ? printerTable->item(row, 0) : nullptr;
+    const QString queueName = item ? item->text() : QString();
+
+    // One path for the whole selection: destination lookup, PPD fetch into a
+    // temporary copy (always deleted), build. Null when the queue vanished or
+    // its PPD cannot be read.
+    PrinterOptionSet* set =
+        queueName.isEmpty() ? nullptr : FeatureModelBuilder::buildForQueue(queueName);
+    if (set)
+        set->setPrinterName(queueName);
+    // Drops the widgets bound to the previous queue's options first, then the set.
+    if (!set)
+        removeInstalledOptionWidgets();
+    PrinterOptionSet::setCurrentOptionSet(set);
+
+    if (set) {
+        UserSettings::setPrinterSettingsPath(UserSettings::userDirectory() + queueName +
+                                             QStringLiteral(".cfg"));
+    } else {
+        rootWarningLabel->hide();
+        installedOptionsChanged = false;
+        installedOptionsLabel->setEnabled(false);
+        UserSettings::setPrinterSettingsPath(QString());
+    }
+}
+
+void PrinterTab::refresh()
+{
+    blockOptionSignals(true);
+    buildInstalledOptionWidgets();
+    setTabName();
+    customConstraints.clear();
+    clearConstraintMarks();
+    updateOptionLabels();
+    installedOptionsLabel->setEnabled(true);
+    installedOptionsLabel->setText(tr("Installed options"));
+    loadOptions();
+    markAllOptions();
+    connectOptionWidgets();
+    snapshotInstalledOptions();
+    enableOptions();
+    blockOptionSignals(false);
+}
+
+void PrinterTab::removeInstalledOptionWidgets()
+{
+    QList<QWidget*> widgets = optionWidgets.values();
+    for (QWidget* label : qAsConst(optionLabels)) {
+        if (!widgets.contains(label))
+            widgets.append(label);
+    }
+    for (QWidget* widget : qAsConst(widgets)) {
+        widget->hide();
+        installedOptionsGrid->removeWidget(widget);
+        widget->deleteLater();
+    }
+    optionWidgets.clear();
+    optionLabels.clear();
+    loadedValues.clear();
+    installedRowCount = 0;
+}
+
+void PrinterTab::buildInstalledOptionWidgets()
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set)
+        return;
+    removeInstalledOptionWidgets();
+
+    QWidget* holder = installedOptionsArea->widget();
+    const QList<kOption*> installed = set->installedOptions();
+    for (kOption* option : installed) {
+        const QString keyword = option->keyword();
+        if (isTrueFalseOption(option)) {
+            auto* box = new QCheckBox(holder);
+            box->setAccessibleName(QStringLiteral("chkBx") + keyword);
+            box->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            optionWidgets.insert(keyword, box);
+            optionLabels.insert(keyword, box);
+            installedOptionsGrid->addWidget(box, installedRowCount++, 0, 1, 1, Qt::AlignLeft);
+        } else {
+            auto* combo = new ComboBoxEx;
+            combo->setParent(holder);
+            combo->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
+            combo->setAccessibleName(QStringLiteral("cmbBx") + keyword);
+            auto* caption = new QLabel(holder);
+            caption->setTextFormat(Qt::PlainText);
+            caption->setAccessibleName(QStringLiteral("lbl") + keyword);
+            optionWidgets.insert(keyword, combo);
+            optionLabels.insert(keyword, caption);
+            installedOptionsGrid->addWidget(caption, installedRowCount++, 0, 1, 1,
+                                            Qt::AlignLeft | Qt::AlignBottom);
+            installedOptionsGrid->addWidget(combo, installedRowCount++, 0, 1, 1,
+                                            Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+}
+
+QString PrinterTab::installedWidgetValue(QWidget* widget)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return box->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return QString();
+}
+
+void PrinterTab::snapshotInstalledOptions()
+{
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it)
+        loadedValues.insert(it.key(), installedWidgetValue(it.value()));
+    installedOptionsChanged = false;
+    rootWarningLabel->hide();
+}
+
+void PrinterTab::checkForChanges(int value)
+{
+    Q_UNUSED(value);
+    bool changed = false;
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend() && !changed; ++it)
+        changed = installedWidgetValue(it.value()) != loadedValues.value(it.key());
+    installedOptionsChanged = changed;
+    rootWarningLabel->setVisible(changed);
+}
+
+void PrinterTab::remarkOptions()
+{
+    blockOptionSignals(true);
+    customConstraints.clear();
+    clearConstraintMarks();
+    markAllOptions();
+    blockOptionSignals(false);
+}
+
+void PrinterTab::retranslateUi()
+{
+    printerTable->horizontalHeaderItem(0)->setText(tr("Printers"));
+    printerTable->horizontalHeaderItem(1)->setText(tr("Destination"));
+    printerTable->horizontalHeaderItem(2)->setText(tr("Status"));
+    name = tr("Printer");
+    for (int row = 0; row < printerTable->rowCount(); ++row) {
+        const QTableWidgetItem* item = printerTable->item(row, 0);
+        if (item)
+            printerTable->setItem(row, 2, plainItem(PrintQueues::queueStatus(item->text())));
+    }
+    installedOptionsLabel->setText(tr("Installed options"));
+    rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
+}
+
+void PrinterTab::refreshPrinterList()
+{
+    const bool tableWasBlocked = printerTable->blockSignals(true);
+    const int row = printerTable->currentRow();
+    int widths[3];
+    for (int column = 0; column < 3; ++column)
+        widths[column] = printerTable->columnWidth(column);
+    blockOptionSignals(true);
+
+    printerTable->clearContents();
+    printerTable->setRowCount(0);
+    printerTable->horizontalHeaderItem(0)->setText(tr("Printers"));
+    printerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    printerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    fillPrinterRows();
+
+    if (printerTable->rowCount() > 0) {
+        printerTable->resizeColumnsToContents();
+        printerTable->resizeRowsToContents();
+        for (int column = 0; column < 3; ++column)
+            printerTable->setColumnWidth(column, widths[column]);
+        if (row >= 0 && row < printerTable->rowCount())
+            printerTable->selectRow(row);
+    }
+
+    blockOptionSignals(false);
+    printerTable->blockSignals(tableWasBlocked);
+}
+
+void PrinterTab::clearPrinterSelection()
+{
+    const bool wasBlocked = printerTable->blockSignals(true);
+    printerTable->clearSelection();
+    printerTable->setCurrentCell(-1, -1);
+    printerTable->blockSignals(wasBlocked);
+    removeInstalledOptionWidgets();
+    printerTable->scrollToTop();
+    installedOptionsLabel->setEnabled(false);
+    rootWarningLabel->hide();
+    installedOptionsChanged = false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/Tab.h"
+
+#include <QHash>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QTableWidget;
+
+// The first tab of the strip and the only one that is always there: the list
+// of the maker's queues, the selection that builds the current option set,
+// and the queue's installed options (optional hardware). Changing an
+// installed option shows that root access is needed; Apply then goes
+// through the root password prompt.
+class PrinterTab : public Tab
+{
+    Q_OBJECT
+
+public:
+    explicit PrinterTab(QWidget* parent);
+
+    void setTabName() override;
+    void createWidgets() override;
+    void connectComboBox(QComboBox* box) override;
+    void connectCheckBox(QCheckBox* box) override;
+    QIcon tabIcon() const override;
+    QIcon tabConstraintIcon() const override;
+    bool isAvailable() const override { return true; }
+    void refresh() override;
+    void retranslateUi() override;
+
+    // The light refresh after a profile change: re-marks the installed options.
+    virtual void remarkOptions();
+
+    bool isInstalledOptionsChanged() const { return installedOptionsChanged; }
+    // Takes the widgets' values as the unchanged state and hides the warning.
+    void snapshotInstalledOptions();
+    // Re-reads the queues, keeping the column widths and the selected row.
+    void refreshPrinterList();
+    void clearPrinterSelection();
+
+    QTableWidget* table() const { return printerTable; }
+    QLabel* rootWarning() const { return rootWarningLabel; }
+    QLabel* installedCaption() const { return installedOptionsLabel; }
+
+public slots:
+    void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
+    void checkForChanges(int value);
+
+private:
+    void fillPrinterRows();
+    void buildInstalledOptionWidgets();
+    void removeInstalledOptionWidgets();
+    // What a bound widget stands for: "True"/"False" or the item text.
+    static QString installedWidgetValue(QWidget* widget);
+
+    QTableWidget* printerTable = nullptr;
+    QLabel* installedOptionsLabel = nullptr;
+    QLabel* rootWarningLabel = nullptr;
+    QScrollArea* installedOptionsArea = nullptr;
+    QGridLayout* installedOptionsGrid = nullptr;
+    int installedRowCount = 0;
+    QHash<QString, QString> loadedValues;
+    bool installedOptionsChanged = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// Keeps modal windows from blocking a test: while it runs, every window that
+// becomes the application's active modal widget is recorded (class, title,
+// text) and closed. Message boxes are answered with their default (or only)
+// button; other dialogs are handed to `handler` when one is set, else rejected.
+class ModalWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Seen
+    {
+        QString className;
+        QString title;
+        QString text;
+    };
+
+    explicit ModalWatcher(QObject* parent = nullptr);
+
+    // Return true when the handler closed the dialog itself.
+    std::function<bool(QWidget*)> handler;
+
+    QList<Seen> seen;
+    void clear() { seen.clear(); }
+    QStringList texts() const;
+    QStringList classNames() const;
+
+private slots:
+    void poll();
+
+private:
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_handled;
+};

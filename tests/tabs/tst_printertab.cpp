@@ -1,0 +1,268 @@
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "tabs/PrinterTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: the Printer tab inside the main window, against
+// the private scheduler with the sample queues.
+class tst_printertab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listsTheMakerQueuesLiterally();
+    void installedOptionWidgets_data();
+    void installedOptionWidgets();
+    void rootWarningFollowsChanges();
+    void refreshKeepsWidthsAndRow();
+    void queueGoneBeforeSelection();
+    void clearedSelectionEmptiesTheArea();
+
+private:
+    int rowOf(PrinterTab* tab, const QString& queue) const;
+    template <class T> T* find(QWidget* root, const QString& accessibleName) const;
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_tmp;
+    ModalWatcher* m_watcher = nullptr;
+    SolDialog* m_dialog = nullptr;
+};
+
+void tst_printertab::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid() && m_tmp.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+}
+
+void tst_printertab::init()
+{
+    m_watcher = new ModalWatcher(this);
+    m_dialog = new SolDialog;
+}
+
+void tst_printertab::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+    QVERIFY(m_watcher->seen.isEmpty());
+    delete m_watcher;
+    m_watcher = nullptr;
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+int tst_printertab::rowOf(PrinterTab* tab, const QString& queue) const
+{
+    for (int row = 0; row < tab->table()->rowCount(); ++row) {
+        if (tab->table()->item(row, 0)->text() == queue)
+            return row;
+    }
+    return -1;
+}
+
+template <class T> T* tst_printertab::find(QWidget* root, const QString& accessibleName) const
+{
+    for (T* widget : root->findChildren<T*>()) {
+        if (widget->accessibleName() == accessibleName)
+            return widget;
+    }
+    return nullptr;
+}
+
+void tst_printertab::listsTheMakerQueuesLiterally()
+{
+    PrinterTab* tab = m_dialog->printerPage();
+    QTableWidget* table = tab->table();
+    QCOMPARE(table->accessibleName(), QStringLiteral("tblPrinters"));
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Printers"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Destination"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Status"));
+
+    QVERIFY(rowOf(tab, QStringLiteral("Velora_C6020")) >= 0);
+    QVERIFY(rowOf(tab, QStringLiteral("Brio_C3")) >= 0);
+    QCOMPARE(rowOf(tab, QStringLiteral("Quillon_P400")), -1);
+    // A name made of shell syntax is just a name.
+    const int canary = rowOf(tab, QStringLiteral("q$(touch${IFS}solcanary)"));
+    QVERIFY(canary >= 0);
+    QVERIFY(!(table->item(canary, 0)->flags() & Qt::ItemIsEditable));
+
+    const int row = rowOf(tab, QStringLiteral("Velora_C6020"));
+    QCOMPARE(table->item(row, 1)->text(), QStringLiteral("file:/dev/null"));
+    QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Idle"));
+}
+
+void tst_printertab::installedOptionWidgets_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("True/False") << "Option17" << true << "Print Management";
+    QTest::newRow("choices") << "Option8" << false << "Paper Feeder:";
+    QTest::newRow("memory") << "Option01" << false << "Memory:";
+}
+
+void tst_printertab::installedOptionWidgets()
+{
+    QFETCH(QString, keyword);
+    QFETCH(bool, checkBox);
+    QFETCH(QString, text);
+
+    PrinterTab* tab = m_dialog->printerPage();
+    QVERIFY(!tab->installedCaption()->isEnabled());
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+    QVERIFY(tab->installedCaption()->isEnabled());
+
+    if (checkBox) {
+        auto* box = find<QCheckBox>(tab, QStringLiteral("chkBx") + keyword);
+        QVERIFY(box);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(tab->optionWidget(keyword), box);
+        QCOMPARE(tab->optionLabel(keyword), box);
+        QVERIFY(box->isChecked()); // the PPD default is True
+    } else {
+        auto* combo = find<ComboBoxEx>(tab, QStringLiteral("cmbBx") + keyword);
+        auto* caption = find<QLabel>(tab, QStringLiteral("lbl") + keyword);
+        QVERIFY(combo && caption);
+        QCOMPARE(caption->text(), text);
+        QCOMPARE(caption->textFormat(), Qt::PlainText);
+        QCOMPARE(tab->optionWidget(keyword), combo);
+        QCOMPARE(tab->optionLabel(keyword), caption);
+        kOption* option = PrinterOptionSet::currentOptionSet()->option(keyword);
+        QCOMPARE(combo->count(), option->choiceCount());
+        QCOMPARE(combo->currentText(), option->defaultChoice()->text());
+    }
+
+    // The next queue brings its own installed options, nothing of the old ones.
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Brio_C3")), 0);
+    QVERIFY(!tab->optionWidget(keyword));
+    QVERIFY(!find<QWidget>(tab, QStringLiteral("chkBx") + keyword) ||
+            !find<QWidget>(tab, QStringLiteral("chkBx") + keyword)->isVisibleTo(tab));
+}
+
+void tst_printertab::rootWarningFollowsChanges()
+{
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    QLabel* warning = tab->rootWarning();
+    QCOMPARE(warning->accessibleName(), QStringLiteral("lblRootWarning"));
+    QVERIFY(!warning->isVisibleTo(tab));
+    QVERIFY(!tab->isInstalledOptionsChanged());
+
+    auto* box = qobject_cast<QCheckBox*>(tab->optionWidget(QStringLiteral("Option19")));
+    QVERIFY(box);
+    box->setChecked(false);
+    QVERIFY(warning->isVisibleTo(tab));
+    QVERIFY(tab->isInstalledOptionsChanged());
+    QCOMPARE(PrinterOptionSet::currentOptionSet()
+                 ->option(QStringLiteral("Option19"))
+                 ->markedChoice()
+                 ->keyword(),
+             QStringLiteral("False"));
+    box->setChecked(true);
+    QVERIFY(!warning->isVisibleTo(tab));
+    QVERIFY(!tab->isInstalledOptionsChanged());
+
+    auto* combo = qobject_cast<ComboBoxEx*>(tab->optionWidget(QStringLiteral("Option8")));
+    QVERIFY(combo && combo->count() > 1);
+    const int loaded = combo->currentIndex();
+    combo->setCurrentIndex(loaded == 0 ? 1 : 0);
+    QVERIFY(warning->isVisibleTo(tab));
+    combo->setCurrentIndex(loaded);
+    QVERIFY(!warning->isVisibleTo(tab));
+
+    // A snapshot (after the root tool ran) takes the new values as loaded.
+    box->setChecked(false);
+    QVERIFY(warning->isVisibleTo(tab));
+    tab->snapshotInstalledOptions();
+    QVERIFY(!warning->isVisibleTo(tab));
+    QVERIFY(!tab->isInstalledOptionsChanged());
+}
+
+void tst_printertab::refreshKeepsWidthsAndRow()
+{
+    PrinterTab* tab = m_dialog->printerPage();
+    QTableWidget* table = tab->table();
+    const int row = rowOf(tab, QStringLiteral("Velora_M2010"));
+    table->setCurrentCell(row, 0);
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    QVERIFY(set);
+    table->setColumnWidth(0, 123);
+    table->setColumnWidth(1, 77);
+    table->setColumnWidth(2, 201);
+    const int rows = table->rowCount();
+
+    tab->refreshPrinterList();
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(table->columnWidth(0), 123);
+    QCOMPARE(table->columnWidth(1), 77);
+    QCOMPARE(table->columnWidth(2), 201);
+    QCOMPARE(table->currentRow(), row);
+    QCOMPARE(table->selectedItems().size(), 3);
+    // No new selection: the model stays.
+    QCOMPARE(PrinterOptionSet::currentOptionSet(), set);
+}
+
+void tst_printertab::queueGoneBeforeSelection()
+{
+    const QString queue = QStringLiteral("Printertab_Gone");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-c6020.ppd"))));
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->refreshPrinterList();
+    const int row = rowOf(tab, queue);
+    QVERIFY(row >= 0);
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+
+    tab->changePrinter(row, 0, rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QVERIFY(UserSettings::printerSettingsPath().isEmpty());
+    QVERIFY(!tab->rootWarning()->isVisibleTo(tab));
+    QVERIFY(!tab->optionWidget(QStringLiteral("Option17")));
+    QVERIFY(!tab->installedCaption()->isEnabled());
+    tab->refreshPrinterList();
+}
+
+void tst_printertab::clearedSelectionEmptiesTheArea()
+{
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    qobject_cast<QCheckBox*>(tab->optionWidget(QStringLiteral("Option19")))->setChecked(false);
+    QVERIFY(tab->rootWarning()->isVisibleTo(tab));
+
+    tab->clearPrinterSelection();
+    QVERIFY(tab->table()->selectedItems().isEmpty());
+    QVERIFY(!tab->optionWidget(QStringLiteral("Option17")));
+    QVERIFY(!tab->optionLabel(QStringLiteral("Option8")));
+    QVERIFY(!tab->installedCaption()->isEnabled());
+    QVERIFY(!tab->rootWarning()->isVisibleTo(tab));
+}
+
+QTEST_MAIN(tst_printertab)
+#include "tst_printertab.moc"

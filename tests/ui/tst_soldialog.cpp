@@ -1,0 +1,343 @@
+#include "model/PrintQueues.h"
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "tabs/PrinterTab.h"
+#include "tests/support/FakeFeatureTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+#include "ui/SolDialog.h"
+#include "ui/SolTabBar.h"
+#include "ui/SolTabWidget.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: the main window against the private scheduler
+// with the sample queues, as an ordinary user (the window refuses root).
+class tst_soldialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstRunAsksForConsentFirst();
+    void startsWithoutPrinter();
+    void selectingAQueueBuildsTheSet();
+    void sameRowOtherColumnDoesNothing();
+    void conflictDisablesTheButtons();
+    void printerChangeEnablesButtonsDespiteConflict();
+    void cascadingPassesStopAfterTenRepeats();
+    void unavailableTabLeavesTheStrip();
+    void vanishedQueueIsUnselected();
+    void selectingAVanishedQueueLeavesNoPrinter();
+    void cancelRefreshesStoredDefaults();
+
+private:
+    int rowOf(SolDialog& dialog, const QString& queue) const;
+    void select(SolDialog& dialog, const QString& queue, int column = 0);
+    static bool sameIcon(const QIcon& a, const QIcon& b);
+    QString settingsDir() const { return m_data.path() + QLatin1Char('/') + qgetenv("USER"); }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_tmp;
+    ModalWatcher* m_watcher = nullptr;
+};
+
+void tst_soldialog::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid() && m_tmp.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void tst_soldialog::init()
+{
+    QDir().mkpath(settingsDir());
+    QFile settings(UserSettings::globalSettingsPath());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("Telemetry=False\n");
+    settings.close();
+    m_watcher = new ModalWatcher(this);
+}
+
+void tst_soldialog::cleanup()
+{
+    delete m_watcher;
+    m_watcher = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+    QDir(settingsDir()).removeRecursively();
+    // No temporary PPD copy may stay behind.
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+int tst_soldialog::rowOf(SolDialog& dialog, const QString& queue) const
+{
+    QTableWidget* table = dialog.printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue)
+            return row;
+    }
+    return -1;
+}
+
+void tst_soldialog::select(SolDialog& dialog, const QString& queue, int column)
+{
+    const int row = rowOf(dialog, queue);
+    QVERIFY2(row >= 0, qPrintable(queue));
+    dialog.printerPage()->table()->setCurrentCell(row, column);
+}
+
+bool tst_soldialog::sameIcon(const QIcon& a, const QIcon& b)
+{
+    return a.pixmap(28, 28).toImage() == b.pixmap(28, 28).toImage();
+}
+
+void tst_soldialog::firstRunAsksForConsentFirst()
+{
+    QFile::remove(UserSettings::globalSettingsPath());
+    bool windowVisible = true;
+    m_watcher->handler = [&windowVisible](QWidget*) {
+        windowVisible = false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<SolDialog*>(top) && top->isVisible())
+                windowVisible = true;
+        }
+        return false;
+    };
+    SolDialog dialog;
+    QCOMPARE(m_watcher->classNames(), QStringList{QStringLiteral("TelemetryDialog")});
+    QVERIFY(!windowVisible);
+
+    // Once answered, it is not asked again.
+    QVERIFY(QFile(UserSettings::globalSettingsPath()).open(QIODevice::WriteOnly));
+    m_watcher->clear();
+    SolDialog second;
+    QVERIFY(m_watcher->seen.isEmpty());
+}
+
+void tst_soldialog::startsWithoutPrinter()
+{
+    SolDialog dialog;
+    QCOMPARE(dialog.size(), QSize(800, 735));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QCOMPARE(dialog.tabStrip()->count(), 3);
+    QCOMPARE(dialog.tabStrip()->tabText(0), QStringLiteral("Printer"));
+    QCOMPARE(dialog.tabStrip()->tabText(1), QStringLiteral("Basic"));
+    QCOMPARE(dialog.tabStrip()->tabText(2), QStringLiteral("Layout"));
+    QVERIFY(dialog.tabStrip()->isTabEnabled(0));
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(2));
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!dialog.saveAs()->isEnabled());
+    QVERIFY(!dialog.profiles()->isEnabled());
+    QVERIFY(m_watcher->seen.isEmpty());
+}
+
+void tst_soldialog::selectingAQueueBuildsTheSet()
+{
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    QVERIFY(set);
+    QCOMPARE(set->printerName(), QStringLiteral("Velora_C6020"));
+    QVERIFY(set->option(QStringLiteral("PageSize")));
+    QCOMPARE(UserSettings::printerSettingsPath(),
+             UserSettings::userDirectory() + QStringLiteral("Velora_C6020.cfg"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk - Velora_C6020"));
+    QVERIFY(dialog.tabStrip()->isTabEnabled(1));
+    // The strip makes room for the tabs that became available.
+    QVERIFY(dialog.tabStrip()->solTabBar()->tabRect(1).height() > 0);
+    QVERIFY(dialog.tabStrip()->solTabBar()->tabRect(2).top() >=
+            dialog.tabStrip()->solTabBar()->tabRect(1).bottom());
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(dialog.saveAs()->isEnabled());
+    QVERIFY(dialog.profiles()->isEnabled());
+    // The first selection of a queue stores its settings at once.
+    QVERIFY(UserSettings::printerSettingsExists(QStringLiteral("Velora_C6020")));
+    QVERIFY(m_watcher->seen.isEmpty());
+
+    // Another queue replaces the set.
+    select(dialog, QStringLiteral("Velora_M2010"));
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+    QCOMPARE(PrinterOptionSet::currentOptionSet()->printerName(), QStringLiteral("Velora_M2010"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk - Velora_M2010"));
+}
+
+void tst_soldialog::sameRowOtherColumnDoesNothing()
+{
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    QVERIFY(set);
+    dialog.setWindowTitle(QStringLiteral("unchanged"));
+
+    select(dialog, QStringLiteral("Velora_C6020"), 2);
+    QCOMPARE(PrinterOptionSet::currentOptionSet(), set);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("unchanged"));
+}
+
+void tst_soldialog::conflictDisablesTheButtons()
+{
+    SolDialog dialog;
+    auto* fake = new FakeFeatureTab(&dialog);
+    const int index = dialog.appendTab(fake);
+    select(dialog, QStringLiteral("Velora_C6020"));
+
+    fake->conflict = true;
+    dialog.setConstraints();
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!dialog.saveAs()->isEnabled());
+    QVERIFY(!SolDialog::settingsValid());
+    QVERIFY(sameIcon(dialog.tabStrip()->tabIcon(index), fake->tabConstraintIcon()));
+
+    fake->conflict = false;
+    dialog.setConstraints();
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(dialog.saveAs()->isEnabled());
+    QVERIFY(SolDialog::settingsValid());
+    QVERIFY(sameIcon(dialog.tabStrip()->tabIcon(index), fake->tabIcon()));
+}
+
+void tst_soldialog::printerChangeEnablesButtonsDespiteConflict()
+{
+    SolDialog dialog;
+    auto* fake = new FakeFeatureTab(&dialog);
+    dialog.appendTab(fake);
+    fake->conflict = true;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    QVERIFY(!SolDialog::settingsValid());
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(dialog.saveAs()->isEnabled());
+    QVERIFY(dialog.profiles()->isEnabled());
+}
+
+void tst_soldialog::cascadingPassesStopAfterTenRepeats()
+{
+    SolDialog dialog;
+    auto* fake = new FakeFeatureTab(&dialog);
+    dialog.appendTab(fake);
+    select(dialog, QStringLiteral("Velora_C6020"));
+
+    fake->changesEveryPass = true;
+    fake->passes = 0;
+    dialog.setConstraints();
+    QCOMPARE(fake->passes, 11);
+    QCOMPARE(dialog.repeatedPasses(), 0);
+
+    // A pass that settles runs once.
+    fake->changesEveryPass = false;
+    fake->passes = 0;
+    dialog.setConstraints();
+    QCOMPARE(fake->passes, 1);
+}
+
+void tst_soldialog::unavailableTabLeavesTheStrip()
+{
+    SolDialog dialog;
+    auto* fake = new FakeFeatureTab(&dialog);
+    fake->available = false;
+    const int index = dialog.appendTab(fake);
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(index));
+
+    select(dialog, QStringLiteral("Velora_C6020"));
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(index));
+    fake->available = true;
+    select(dialog, QStringLiteral("Velora_M2010"));
+    QVERIFY(dialog.tabStrip()->isTabEnabled(index));
+}
+
+void tst_soldialog::vanishedQueueIsUnselected()
+{
+    const QString queue = QStringLiteral("Soldialog_Gone");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    SolDialog dialog;
+    select(dialog, queue);
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+    m_watcher->clear();
+
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    dialog.setConstraints();
+
+    QCOMPARE(m_watcher->texts(),
+             QStringList{QStringLiteral(
+                 "It looks like your installed printers have changed.\nReloading list now.")});
+    QCOMPARE(m_watcher->seen.constFirst().title, QStringLiteral("Error"));
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QCOMPARE(rowOf(dialog, queue), -1);
+    QCOMPARE(dialog.printerPage()->table()->selectedItems().size(), 0);
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
+    QCOMPARE(dialog.tabStrip()->solTabBar()->tabRect(1).height(), 0);
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QCOMPARE(PrintQueues::knownQueueNames(), PrintQueues::allQueueNames());
+
+    // Another queue can be selected afterwards.
+    select(dialog, QStringLiteral("Velora_M2010"));
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+}
+
+void tst_soldialog::selectingAVanishedQueueLeavesNoPrinter()
+{
+    const QString queue = QStringLiteral("Soldialog_Late");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    const int row = rowOf(dialog, queue);
+    QVERIFY(row >= 0);
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    m_watcher->clear();
+
+    dialog.printerPage()->table()->setCurrentCell(row, 0);
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!dialog.saveAs()->isEnabled());
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
+    // The list changed since it was read: it is read again, with a message.
+    QCOMPARE(m_watcher->texts(),
+             QStringList{QStringLiteral(
+                 "It looks like your installed printers have changed.\nReloading list now.")});
+    QCOMPARE(rowOf(dialog, queue), -1);
+    QVERIFY(!UserSettings::printerSettingsExists(queue));
+}
+
+void tst_soldialog::cancelRefreshesStoredDefaults()
+{
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    const QString path = UserSettings::printerSettingsPath();
+    // An entry whose PPD default after the ";" is stale takes the current
+    // default; an up-to-date entry stays.
+    QVERIFY(UserSettings::writeFileAtomically(
+        path, "Duplex=DuplexTumble;DuplexNoTumble\nPageSize=A5;A4\n"));
+    QMetaObject::invokeMethod(&dialog, "reject");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Duplex=None;None\nPageSize=A5;A4\n"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(tst_soldialog)
+#include "tst_soldialog.moc"
