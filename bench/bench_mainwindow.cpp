@@ -15,6 +15,9 @@
 //                       tab, constraint pass, buttons enabled
 //   LpoptionsList       `lpoptions -p Velora_C6020 -l` as a child process:
 //                       CUPS's own fetch-and-parse of the same queue
+//   QueueStatus         one queue's status (an lpstat child process); the
+//                       Printer tab asks it for every listed queue when the
+//                       window's texts are refreshed on a selection
 //
 // The window refuses root: run as an ordinary user with a display or
 // QT_QPA_PLATFORM=offscreen, for example
@@ -182,6 +185,14 @@ void LpoptionsList(benchmark::State& state)
     }
 }
 BENCHMARK(LpoptionsList)->Unit(benchmark::kMillisecond);
+
+void QueueStatus(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrintQueues::queueStatus(queue).size());
+    state.counters["rows"] = window->printerPage()->table()->rowCount();
+}
+BENCHMARK(QueueStatus)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
