@@ -56,12 +56,27 @@ const QStringList& PrintQueues::makerFilters()
 
 QSet<QString> PrintQueues::allQueueNames()
 {
+    // The same destinations as cupsGetDests() lists (the scheduler's printers
+    // and classes; instances carry their queue's name), but only their names
+    // are asked for. The window runs this check after every change of an
+    // option, and the full listing costs far more than a frame with many
+    // queues.
     QSet<QString> names;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests(&dests);
-    for (int i = 0; i < count; ++i)
-        names.insert(QString::fromUtf8(dests[i].name));
-    cupsFreeDests(count, dests);
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    // cupsDoRequest() frees the request.
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response)
+        return names;
+    for (ipp_attribute_t* attr = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); attr;
+         attr = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME)) {
+        if (const char* name = ippGetString(attr, 0, nullptr))
+            names.insert(QString::fromUtf8(name));
+    }
+    ippDelete(response);
     return names;
 }
 
