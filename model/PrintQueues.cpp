@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <memory>
+#include <vector>
+
 #include <cups/cups.h>
 
 QSet<QString> PrintQueues::s_knownQueueNames;
@@ -16,9 +19,10 @@ namespace {
 // Runs a CUPS command with an argument list. Returns false when it could not
 // be started or did not end within the limit; a command still running then is
 // killed, so nothing is left behind.
-bool runCommand(QProcess& process, const QString& program, const QStringList& arguments)
+// Waits for a started command within the time limit; a command that does
+// not finish in time is killed.
+bool finishCommand(QProcess& process)
 {
-    process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(PrintQueues::commandTimeout()))
         return false;
     if (!process.waitForFinished(PrintQueues::commandTimeout())) {
@@ -27,6 +31,27 @@ bool runCommand(QProcess& process, const QString& program, const QStringList& ar
         return false;
     }
     return true;
+}
+
+bool runCommand(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.start(program, arguments, QIODevice::ReadOnly);
+    return finishCommand(process);
+}
+
+void startLpstat(QProcess& lpstat, const QString& queueName)
+{
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queueName}, QIODevice::ReadOnly);
+}
+
+QString statusFromLpstat(QProcess& lpstat)
+{
+    if (!finishCommand(lpstat))
+        return QCoreApplication::translate("QObject",
+                                           "Error: Printer does not exist or lpstat failed.");
+    QString output = QString::fromUtf8(lpstat.readAllStandardOutput().left(1023));
+    output.remove(QLatin1Char('\n'));
+    return PrintQueues::classifyStatus(output);
 }
 
 bool containsAny(const QString& text, const QStringList& words)
@@ -137,12 +162,28 @@ QString PrintQueues::queueDeviceUri(const QString& queueName)
 QString PrintQueues::queueStatus(const QString& queueName)
 {
     QProcess lpstat;
-    if (!runCommand(lpstat, QStringLiteral("lpstat"), {QStringLiteral("-p"), queueName}))
-        return QCoreApplication::translate("QObject",
-                                           "Error: Printer does not exist or lpstat failed.");
-    QString output = QString::fromUtf8(lpstat.readAllStandardOutput().left(1023));
-    output.remove(QLatin1Char('\n'));
-    return classifyStatus(output);
+    startLpstat(lpstat, queueName);
+    return statusFromLpstat(lpstat);
+}
+
+QStringList PrintQueues::queueStatuses(const QStringList& queueNames)
+{
+    // Each lpstat mostly waits for the scheduler, so a few run side by side:
+    // a table of dozens of queues then costs about as much as a handful.
+    constexpr int kSideBySide = 8;
+    QStringList statuses;
+    statuses.reserve(queueNames.size());
+    for (int first = 0; first < queueNames.size(); first += kSideBySide) {
+        const int count = qMin(kSideBySide, int(queueNames.size()) - first);
+        std::vector<std::unique_ptr<QProcess>> batch;
+        for (int i = 0; i < count; ++i) {
+            batch.push_back(std::make_unique<QProcess>());
+            startLpstat(*batch.back(), queueNames.at(first + i));
+        }
+        for (const auto& lpstat : batch)
+            statuses.append(statusFromLpstat(*lpstat));
+    }
+    return statuses;
 }
 
 QString PrintQueues::classifyStatus(const QString& lpstatOutput)

@@ -41,6 +41,9 @@ public:
     // The queue's state as a display text: "Idle", "Paused" or "Printing"
     // (translated), else lpstat's own output without line ends.
     static QString queueStatus(const QString& queueName);
+    // queueStatus() of each queue, in the same order; the lpstat commands run
+    // a few at a time side by side.
+    static QStringList queueStatuses(const QStringList& queueNames);
     // The classification of lpstat output used by queueStatus().
     static QString classifyStatus(const QString& lpstatOutput);
 

@@ -122,11 +122,12 @@ void PrinterTab::createWidgets()
 void PrinterTab::fillPrinterRows()
 {
     const QStringList queues = PrintQueues::listMakerQueues();
+    const QStringList statuses = PrintQueues::queueStatuses(queues);
     printerTable->setRowCount(queues.size());
     for (int row = 0; row < queues.size(); ++row) {
         printerTable->setItem(row, 0, plainItem(queues.at(row)));
         printerTable->setItem(row, 1, plainItem(PrintQueues::queueDeviceUri(queues.at(row))));
-        printerTable->setItem(row, 2, plainItem(PrintQueues::queueStatus(queues.at(row))));
+        printerTable->setItem(row, 2, plainItem(statuses.at(row)));
     }
 }
 
@@ -301,11 +302,17 @@ void PrinterTab::retranslateUi()
     printerTable->horizontalHeaderItem(1)->setText(tr("Destination"));
     printerTable->horizontalHeaderItem(2)->setText(tr("Status"));
     name = tr("Printer");
+    QStringList queues;
+    QList<int> rows;
     for (int row = 0; row < printerTable->rowCount(); ++row) {
-        const QTableWidgetItem* item = printerTable->item(row, 0);
-        if (item)
-            printerTable->setItem(row, 2, plainItem(PrintQueues::queueStatus(item->text())));
+        if (const QTableWidgetItem* item = printerTable->item(row, 0)) {
+            queues.append(item->text());
+            rows.append(row);
+        }
     }
+    const QStringList statuses = PrintQueues::queueStatuses(queues);
+    for (int i = 0; i < rows.size(); ++i)
+        printerTable->setItem(rows.at(i), 2, plainItem(statuses.at(i)));
     installedOptionsLabel->setText(tr("Installed options"));
     rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
 }

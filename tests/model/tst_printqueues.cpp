@@ -26,6 +26,7 @@ private slots:
     void statusOfTheRealScheduler();
     void statusWithoutLpstat();
     void statusJoinsOutputLines();
+    void statusesOfManyQueuesKeepTheirOrder();
     void classify_data();
     void classify();
     void deviceUri();
@@ -175,6 +176,22 @@ void tst_printqueues::statusJoinsOutputLines()
                 QStringLiteral("echo 'printer X disabled since today -'\necho '\treason unknown'"));
     QCOMPARE(PrintQueues::queueStatus(QStringLiteral("X")),
              QStringLiteral("printer X disabled since today -\treason unknown"));
+}
+
+void tst_printqueues::statusesOfManyQueuesKeepTheirOrder()
+{
+    // More queues than run side by side: every answer lands in its own row.
+    fakeCommand(QStringLiteral("lpstat"), QStringLiteral("printf 'state of %s' \"$2\""));
+    QStringList names;
+    QStringList expected;
+    for (int i = 0; i < 19; ++i) {
+        names << QStringLiteral("Queue_%1").arg(i);
+        expected << QStringLiteral("state of Queue_%1").arg(i);
+    }
+    names << QStringLiteral("q$(touch${IFS}x)`y`");
+    expected << QStringLiteral("state of q$(touch${IFS}x)`y`");
+    QCOMPARE(PrintQueues::queueStatuses(names), expected);
+    QVERIFY(PrintQueues::queueStatuses({}).isEmpty());
 }
 
 void tst_printqueues::classify_data()
