@@ -72,6 +72,9 @@ void PrinterTab::createWidgets()
     printerTable->horizontalHeader()->setStretchLastSection(true);
     printerTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     printerTable->setTabKeyNavigation(false);
+    // Focus that arrives without a click (the window becoming active) would
+    // make the first row current and so pick that queue unseen.
+    printerTable->setFocusPolicy(Qt::ClickFocus);
     printerTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Destination")));
     printerTable->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Status")));
     fillPrinterRows();

@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void firstRunAsksForConsentFirst();
     void startsWithoutPrinter();
+    void activatingTheWindowSelectsNothing();
     void selectingAQueueBuildsTheSet();
     void sameRowOtherColumnDoesNothing();
     void conflictDisablesTheButtons();
@@ -146,6 +147,19 @@ void tst_soldialog::startsWithoutPrinter()
     QVERIFY(!dialog.saveAs()->isEnabled());
     QVERIFY(!dialog.profiles()->isEnabled());
     QVERIFY(m_watcher->seen.isEmpty());
+}
+
+void tst_soldialog::activatingTheWindowSelectsNothing()
+{
+    // When the window becomes active, keyboard focus lands on a widget of
+    // it; the queue table must not take that as picking its first queue.
+    SolDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCoreApplication::processEvents();
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
 }
 
 void tst_soldialog::selectingAQueueBuildsTheSet()
