@@ -371,8 +371,13 @@ QHash<QString, QString> SolDialog::collectOptionValues(const QList<Tab*>& tabs)
 
 QMultiHash<QString, QString> SolDialog::collectAllSettings(const QList<Tab*>& tabs)
 {
+    return withExtraSettings(collectOptionValues(tabs), tabs);
+}
+
+QMultiHash<QString, QString> SolDialog::withExtraSettings(const QHash<QString, QString>& values,
+                                                          const QList<Tab*>& tabs)
+{
     QMultiHash<QString, QString> settings;
-    const QHash<QString, QString> values = collectOptionValues(tabs);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         settings.insert(it.key(), it.value());
     for (Tab* tab : tabs) {
@@ -450,7 +455,7 @@ bool SolDialog::writeTolpoptions()
     }
 
     const QHash<QString, QString> values = collectOptionValues(tabs);
-    const QMultiHash<QString, QString> settings = collectAllSettings(tabs);
+    const QMultiHash<QString, QString> settings = withExtraSettings(values, tabs);
     if (!UserSettings::writePrinterSettings(
             UserSettings::userDirectory() + name + QStringLiteral(".cfg"), settings)) {
         applyOk = false;

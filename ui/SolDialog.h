@@ -42,6 +42,9 @@ public:
     static QMultiHash<QString, QString> collectAllSettings(const QList<Tab*>& tabs);
     // The option values of all tabs but the Printer tab, later tabs winning.
     static QHash<QString, QString> collectOptionValues(const QList<Tab*>& tabs);
+    // `values` plus the tabs' further settings as extra values of their keys.
+    static QMultiHash<QString, QString> withExtraSettings(const QHash<QString, QString>& values,
+                                                          const QList<Tab*>& tabs);
     // True when the set of CUPS queues changed since the last listing; a
     // vanished selected queue is unselected with a message.
     bool checkInstalledPrinters();
