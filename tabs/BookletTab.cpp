@@ -13,7 +13,7 @@ const QString bookletKeyword = QStringLiteral("SVBooklet");
 const QString foldKeyword = QStringLiteral("Fold");
 } // namespace
 
-BookletTab::BookletTab(QWidget* parent) : Tab(parent)
+BookletTab::BookletTab(QWidget* parent) : Tab(parent, parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -47,6 +47,11 @@ void BookletTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupSVBooklet, tr("Right edge binding"),
                                  QStringLiteral("Right edge binding"),
                                  QStringLiteral(":/icons/booklet-right"));
+
+    // The choices behind the buttons when the PPD words them otherwise.
+    butGroupSVBooklet->setButtonKeyword(0, QStringLiteral("None"));
+    butGroupSVBooklet->setButtonKeyword(1, QStringLiteral("Left"));
+    butGroupSVBooklet->setButtonKeyword(2, QStringLiteral("Right"));
 
     chkBxFold = new QCheckBox(tr("Booklet fold"), this);
     chkBxFold->setAccessibleName(QStringLiteral("chkBxFold"));

@@ -67,7 +67,7 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-GeneralTab::GeneralTab(QWidget* parent) : Tab(parent)
+GeneralTab::GeneralTab(QWidget* parent) : Tab(parent, parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -158,6 +158,17 @@ void GeneralTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupColorModelGeneral, tr("Black & white"),
                                  QStringLiteral("Black & white"),
                                  QStringLiteral(":/icons/monochrome"));
+
+    // The choices behind the buttons when the PPD words them otherwise (or
+    // in a language of its own).
+    butGroupCol->setButtonKeyword(0, QStringLiteral("False"));
+    butGroupCol->setButtonKeyword(1, QStringLiteral("True"));
+    butGroupDuplex->setButtonKeyword(0, QStringLiteral("None"));
+    butGroupDuplex->setButtonKeyword(1, QStringLiteral("DuplexNoTumble"));
+    butGroupDuplex->setButtonKeyword(2, QStringLiteral("DuplexTumble"));
+    butGroupColorModelGeneral->setButtonKeywords(0,
+                                                 {QStringLiteral("CMYK"), QStringLiteral("RGB")});
+    butGroupColorModelGeneral->setButtonKeyword(1, QStringLiteral("Gray"));
 
     optionWidgets.insert(pageSizeKeyword, cmbBxPageSize);
     optionWidgets.insert(mediaTypeKeyword, cmbBxMediaType);

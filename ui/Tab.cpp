@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextDocument>
+#include <QValidator>
 
 namespace {
 const QString trueKeyword = QStringLiteral("True");
@@ -44,6 +47,34 @@ void setCheckedSilently(QCheckBox* box, bool checked)
     box->blockSignals(wasBlocked);
 }
 
+// Replaces each run of CR and LF by a blank, then asks the edit's own
+// validator (if it had one).
+class LineBreakFilter : public QValidator
+{
+public:
+    LineBreakFilter(const QValidator* own, QObject* parent) : QValidator(parent), inner(own) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+        if (input.contains(QLatin1Char('\r')) || input.contains(QLatin1Char('\n'))) {
+            const QString head = input.left(pos).replace(lineBreaks, QStringLiteral(" "));
+            input.replace(lineBreaks, QStringLiteral(" "));
+            pos = qBound(0, head.size(), input.size());
+        }
+        return inner ? inner->validate(input, pos) : Acceptable;
+    }
+
+    void fixup(QString& input) const override
+    {
+        if (inner)
+            inner->fixup(input);
+    }
+
+private:
+    QPointer<const QValidator> inner;
+};
+
 void setCheckedSilently(SolCheckBoxButton* button, bool checked)
 {
     // The inner check box still switches the dependents; only the button's
@@ -54,7 +85,7 @@ void setCheckedSilently(SolCheckBoxButton* button, bool checked)
 }
 } // namespace
 
-Tab::Tab(QWidget* parent) : QWidget(parent), mainDialog(parent)
+Tab::Tab(QObject* dialog, QWidget* parent) : QWidget(parent), mainDialog(dialog)
 {
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 8px }"
                                  "SolButtonGroup{ margin-bottom: 8px }"
@@ -92,6 +123,10 @@ void Tab::prepareRefresh() {}
 void Tab::updateCustomConstraints() {}
 void Tab::retranslateUi() {}
 void Tab::resetUnavailable() {}
+void Tab::forcedChange(QWidget* widget)
+{
+    Q_UNUSED(widget);
+}
 
 bool Tab::hasConstraint()
 {
@@ -218,6 +253,32 @@ void Tab::blockOptionSignals(bool block)
 {
     for (QWidget* widget : qAsConst(optionWidgets))
         widget->blockSignals(block);
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
+        button->blockSignals(block);
+    for (const QPointer<QWidget>& widget : qAsConst(signalWidgets)) {
+        if (widget)
+            widget->blockSignals(block);
+    }
+}
+
+void Tab::forcedChangeSilently(QWidget* widget)
+{
+    const bool wasBlocked = widget->blockSignals(true);
+    forcedChange(widget);
+    widget->blockSignals(wasBlocked);
+}
+
+void Tab::registerSignalWidget(QWidget* widget)
+{
+    if (widget && !signalWidgets.contains(widget))
+        signalWidgets.append(widget);
+}
+
+void Tab::refuseLineBreaks(QLineEdit* edit)
+{
+    if (!edit || dynamic_cast<const LineBreakFilter*>(edit->validator()))
+        return;
+    edit->setValidator(new LineBreakFilter(edit->validator(), edit));
 }
 
 // ---------------------------------------------------------------------------
@@ -304,6 +365,7 @@ void Tab::loadCheckBox(QCheckBox* box, kOption* option)
 
 void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
 {
+    matchButtonChoices(group, option);
     if (!option) {
         group->setGroupEnabled(false);
         return;
@@ -495,6 +557,8 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
         // Nothing is free: show the first entry and leave the model as it is.
         combo_box->setCurrentIndex(0);
     }
+    if (changed)
+        forcedChange(combo_box);
     combo_box->blockSignals(wasBlocked);
     return changed;
 }
@@ -519,14 +583,24 @@ void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
 
 bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
 {
-    // The first choice stands for unchecked, the second for checked.
-    if (!check_box || !option || option->choiceCount() < 2)
+    // The box stands for the choices "True" and "False", whatever their order.
+    if (!check_box || !option)
         return false;
-    OptionChoice* unchecked = option->choices().at(0);
-    OptionChoice* checked = option->choices().at(1);
+    OptionChoice* checked = option->choiceByKeyword(trueKeyword);
+    OptionChoice* unchecked = option->choiceByKeyword(falseKeyword);
+    if (!checked && !unchecked)
+        return false;
 
     bool changed = false;
-    if (checked->isConstrained()) {
+    if (!checked || !unchecked) {
+        // One state only: the box shows it and cannot be switched.
+        changed = check_box->isChecked() != (checked != nullptr);
+        setCheckedSilently(check_box, checked != nullptr);
+        if (changed)
+            markOptionFromWidget(checked ? 1 : 0, check_box);
+        check_box->setEnabled(false);
+        setReasonToolTip(check_box, noSuchSettingToolTip());
+    } else if (checked->isConstrained()) {
         changed = check_box->isChecked();
         setCheckedSilently(check_box, false);
         if (changed)
@@ -544,6 +618,8 @@ bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
         check_box->setEnabled(false);
         setReasonToolTip(check_box, constraintToolTip(unchecked));
     }
+    if (changed)
+        forcedChangeSilently(check_box);
     return changed;
 }
 
@@ -577,6 +653,7 @@ bool Tab::enableOptionsForCheckBoxButton(SolCheckBoxButton* checkbox_button, kOp
         markOptionFromWidget(checkbox_button->isChecked() ? 1 : 0, checkbox_button);
         if (checkBoxButtons.contains(checkbox_button))
             CheckBoxMarkConstraintsWithSender(checkbox_button);
+        forcedChangeSilently(checkbox_button);
     }
     return changed;
 }
@@ -586,11 +663,14 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
     if (!button_group || !option)
         return false;
     const QStringList names = button_group->buttonNames();
+    const OptionChoice* markedBefore = option->markedChoice();
+    const int checkedBefore = button_group->checkedIndex();
     button_group->setGroupEnabled(true);
     int firstFree = -1;
     int blockedCount = 0;
     bool markedBlocked = false;
 
+    // Buttons that stand for no choice stay disabled (see matchButtonChoices).
     for (int i = 0; i < names.size(); ++i) {
         OptionChoice* choice = option->choiceByText(names.at(i));
         if (!choice)
@@ -618,17 +698,65 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
 
     const int n = option->choiceCount();
     if (n > 0 && blockedCount == n) {
+        // Nothing can be chosen: the group shows and marks the first choice.
         button_group->setGroupEnabled(false);
         button_group->setCaptionColor(button_group->normalLabelColor());
-        option->markChoice(option->choices().constFirst());
-        button_group->setButton(0);
+        OptionChoice* first = option->choices().constFirst();
+        if (option->markedChoice() != first)
+            option->markChoice(first);
+        button_group->selectButton(first->text());
     } else if (blockedCount == n - 1) {
         button_group->setGroupEnabled(false);
         button_group->setCaptionColor(button_group->normalLabelColor());
     } else {
         button_group->setGroupEnabled(true);
     }
-    return markedBlocked;
+
+    // Only a move counts: a group that shows and marks the same choice as
+    // before has settled, even when that choice is forbidden.
+    const bool changed =
+        option->markedChoice() != markedBefore || button_group->checkedIndex() != checkedBefore;
+    if (changed)
+        forcedChangeSilently(button_group);
+    return changed;
+}
+
+void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
+{
+    if (!group)
+        return;
+    for (int i = 0; i < group->count(); ++i) {
+        const QStringList texts = group->buttonTexts(i);
+        OptionChoice* choice = nullptr;
+        for (const QString& text : texts) {
+            if (option && (choice = option->choiceByText(text)))
+                break;
+        }
+        if (!choice && option) {
+            for (const QString& keyword : group->buttonKeywords(i)) {
+                if ((choice = option->choiceByKeyword(keyword)))
+                    break;
+            }
+        }
+        QPushButton* button = group->button(i);
+        group->renameButton(i, choice ? choice->text() : texts.value(0));
+        if (!option) {
+            // The group as a whole is disabled; its buttons wait as they were made.
+            button->setEnabled(true);
+            setReasonToolTip(button, QString());
+        } else if (choice) {
+            button->setEnabled(true);
+            setReasonToolTip(button, QString());
+        } else {
+            button->setEnabled(false);
+            setReasonToolTip(button, noSuchSettingToolTip());
+        }
+    }
+}
+
+QString Tab::noSuchSettingToolTip()
+{
+    return tr("The printer has no such setting.");
 }
 
 // ---------------------------------------------------------------------------
