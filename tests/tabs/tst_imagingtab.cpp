@@ -157,7 +157,7 @@ void tst_imagingtab::widgetsAndBindings()
     }
     QCOMPARE(m_tab->optionWidget("KSCREENMODE")->accessibleName(),
              QStringLiteral("cmbBxSVSCREENMODE"));
-    for (const QString& keyword : {"SVGlossmode", "Smoothing", "GBTn", "KMoirePrevention"}) {
+    for (const QString keyword : {"SVGlossmode", "Smoothing", "GBTn", "KMoirePrevention"}) {
         QVERIFY(qobject_cast<QCheckBox*>(m_tab->optionWidget(keyword)));
         QCOMPARE(m_tab->optionLabel(keyword), m_tab->optionWidget(keyword));
     }
