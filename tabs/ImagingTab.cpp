@@ -98,7 +98,9 @@ bool savesToner(const QString& choiceKeyword)
 }
 } // namespace
 
-ImagingTab::ImagingTab(QWidget* parent) : Tab(parent)
+ImagingTab::ImagingTab(QWidget* parent) : ImagingTab(parent, parent) {}
+
+ImagingTab::ImagingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -172,6 +174,7 @@ void ImagingTab::createWidgets()
     butGroupTnlt->addButton(tr("Off"), QStringLiteral(":/icons/tonerlite-off"));
     butGroupTnlt->addButton(tr("On"), QStringLiteral(":/icons/tonerlite-on"));
     cmbBxTnlt = newComboBox(this, QStringLiteral("cmbBxTnlt"), false);
+    registerSignalWidget(butGroupTnlt);
 
     butGroupColorModel = new SolButtonGroup(this, tr("Color") + QStringLiteral(": "));
     ChoiceButtonNames::addButton(butGroupColorModel, tr("Full color"), QStringLiteral("Full color"),
@@ -295,7 +298,14 @@ void ImagingTab::retranslateUi()
 
 void ImagingTab::prepareRefresh()
 {
-    ChoiceButtonNames::match(butGroupColorModel, currentOption(colorModelKeyword));
+    kOption* colorModel = currentOption(colorModelKeyword);
+    ChoiceButtonNames::match(butGroupColorModel, colorModel);
+    // Choice texts in another wording: the buttons stand for the keywords.
+    const bool rgbOnly = colorModel && !colorModel->hasChoice(QStringLiteral("CMYK")) &&
+                         colorModel->hasChoice(QStringLiteral("RGB"));
+    butGroupColorModel->setButtonKeyword(fullColorButton,
+                                         rgbOnly ? QStringLiteral("RGB") : QStringLiteral("CMYK"));
+    butGroupColorModel->setButtonKeyword(blackAndWhiteButton, QStringLiteral("Gray"));
 }
 
 void ImagingTab::refresh()
@@ -489,6 +499,12 @@ bool ImagingTab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOpti
         button_group->setButton(isColorChoice(option->markedChoice()) ? fullColorButton
                                                                       : blackAndWhiteButton);
     return changed;
+}
+
+void ImagingTab::forcedChange(QWidget* widget)
+{
+    if (widget == butGroupColorModel)
+        clearDialogSettings();
 }
 
 void ImagingTab::clearConstraintMarks()

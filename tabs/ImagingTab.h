@@ -26,14 +26,15 @@ class monoDialog;
 // other mode's adjustments. Their settings are written only for a printer
 // whose filter takes PostScript (never for a raster or PDF filter).
 //
-// `parent` is the main dialog: besides the constraint passes it receives the
-// colour group's clicks in its slot toggleColorMode().
+// The main dialog (by default the parent) receives, besides the constraint
+// passes, the colour group's clicks in its slot toggleColorMode().
 class ImagingTab : public Tab
 {
     Q_OBJECT
 
 public:
     explicit ImagingTab(QWidget* parent);
+    ImagingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -45,6 +46,9 @@ public:
     QHash<QString, QString> collectValues() override;
     void clearConstraintMarks() override;
     void retranslateUi() override;
+    // A constraint forced the colour mode: as for a click, the other mode's
+    // adjustments go.
+    void forcedChange(QWidget* widget) override;
 
     // The colour mode buttons, which the main dialog keeps in step with the
     // Basic tab's.
