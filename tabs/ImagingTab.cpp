@@ -473,7 +473,8 @@ bool ImagingTab::enableOptions()
     if (!toner || toner->choiceCount() == 0)
         return changed;
     if (!toner->choices().constFirst()->isConstrained()) {
-        butGroupTnlt->setGroupEnabled(true);
+        if (!butGroupTnlt->isEnabledTo(this))
+            butGroupTnlt->setGroupEnabled(true);
         return changed;
     }
     // Toner saving cannot be switched off (a print-management policy).
@@ -493,11 +494,16 @@ bool ImagingTab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOpti
     const bool changed = Tab::enableOptionsForButtonGroup(button_group, option);
     if (!option || option->keyword() != colorModelKeyword)
         return changed;
-    if (option->choiceCount() == 1)
+    if (option->choiceCount() == 1) {
         showSingleColorMode();
-    else if (option->markedChoice())
-        button_group->setButton(isColorChoice(option->markedChoice()) ? fullColorButton
-                                                                      : blackAndWhiteButton);
+    } else if (option->markedChoice()) {
+        // The group shows the mode the model holds (an RGB choice is full
+        // colour too); a group already showing it is left alone.
+        const int shown =
+            isColorChoice(option->markedChoice()) ? fullColorButton : blackAndWhiteButton;
+        if (button_group->checkedIndex() != shown)
+            button_group->setButton(shown);
+    }
     return changed;
 }
 
