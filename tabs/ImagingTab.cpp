@@ -182,6 +182,10 @@ void ImagingTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupColorModel, tr("Black & white"),
                                  QStringLiteral("Black & white"),
                                  QStringLiteral(":/icons/monochrome"));
+    // The choices behind the buttons when the PPD words them otherwise.
+    butGroupColorModel->setButtonKeywords(fullColorButton,
+                                          {QStringLiteral("CMYK"), QStringLiteral("RGB")});
+    butGroupColorModel->setButtonKeyword(blackAndWhiteButton, QStringLiteral("Gray"));
 
     lblAdjustment =
         newCaption(this, tr("Adjustment") + QLatin1Char(':'), QStringLiteral("lblAdjustment"));
@@ -298,14 +302,7 @@ void ImagingTab::retranslateUi()
 
 void ImagingTab::prepareRefresh()
 {
-    kOption* colorModel = currentOption(colorModelKeyword);
-    ChoiceButtonNames::match(butGroupColorModel, colorModel);
-    // Choice texts in another wording: the buttons stand for the keywords.
-    const bool rgbOnly = colorModel && !colorModel->hasChoice(QStringLiteral("CMYK")) &&
-                         colorModel->hasChoice(QStringLiteral("RGB"));
-    butGroupColorModel->setButtonKeyword(fullColorButton,
-                                         rgbOnly ? QStringLiteral("RGB") : QStringLiteral("CMYK"));
-    butGroupColorModel->setButtonKeyword(blackAndWhiteButton, QStringLiteral("Gray"));
+    ChoiceButtonNames::match(butGroupColorModel, currentOption(colorModelKeyword));
 }
 
 void ImagingTab::refresh()

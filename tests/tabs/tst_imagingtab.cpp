@@ -338,7 +338,7 @@ void tst_imagingtab::colorModel_data()
     QTest::addColumn<QString>("collected");
 
     QTest::newRow("colour printer") << velora << "Full color" << true << "CMYK";
-    QTest::newRow("RGB by default") << lumio << "Full color" << true << "RGB";
+    QTest::newRow("RGB by default, worded otherwise") << lumio << "Colour (RGB)" << true << "RGB";
     QTest::newRow("single gray mode") << mono << "Black & white" << false << "Gray";
     QTest::newRow("no ColorModel") << ""
                                    << "Black & white" << false << "Gray";
