@@ -101,6 +101,7 @@ private slots:
     void adjustmentKeywords();
     void adjustmentButtonOpensTheShownMode();
     void colorClickResetsTheOtherModesAdjustments();
+    void colorPolicyForcesBlackAndWhite();
     void cancelledEditsAreNotCollected();
 
 private:
@@ -461,6 +462,27 @@ void tst_imagingtab::colorClickResetsTheOtherModesAdjustments()
     values = m_tab->collectValues();
     QCOMPARE(values.value("Madj"), QStringLiteral("False"));
     QCOMPARE(values.value("fMact"), QStringLiteral("0"));
+}
+
+void tst_imagingtab::colorPolicyForcesBlackAndWhite()
+{
+    makeTab(fromPpd(velora), "Cadj=True;False\nCaColorSpace=0;-1\nfCast=2\n"
+                             "Madj=True;False\nfMalt=1\n");
+    // The print-management colour policy forbids the colour choices: the
+    // pass moves the group to black & white, and the colour adjustments go
+    // as they do for a click.
+    PrinterOptionSet::currentOptionSet()->markOptionChoice("GWLColorMode", "On");
+    m_dialog->setConstraints();
+
+    SolButtonGroup* group = m_tab->colorModeGroup();
+    QCOMPARE(group->checkedName(), QStringLiteral("Black & white"));
+    QCOMPARE(marked("ColorModel"), QStringLiteral("Gray"));
+    QCOMPARE(marked("Cadj"), QStringLiteral("False"));
+    QCOMPARE(marked("Madj"), QStringLiteral("True"));
+    const QHash<QString, QString> values = m_tab->collectValues();
+    QCOMPARE(values.value("ColorModel"), QStringLiteral("Gray"));
+    QCOMPARE(values.value("fCast"), QStringLiteral("0"));
+    QCOMPARE(values.value("fMalt"), QStringLiteral("1"));
 }
 
 void tst_imagingtab::cancelledEditsAreNotCollected()
