@@ -154,7 +154,7 @@
         </message>
         <message>
             <source>Full color</source>
-            <translation>Cores</translation>
+            <translation>A cores</translation>
         </message>
         <message>
             <source>Gloss mode</source>
