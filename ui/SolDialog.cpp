@@ -11,6 +11,7 @@
 #include "privileged/PasswordPrompt.h"
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
+#include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
@@ -78,6 +79,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     printerTab = addTab(new PrinterTab(this));
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
+    imagingTab = addTab(new ImagingTab(this));
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.
@@ -312,22 +314,21 @@ void SolDialog::setConstraints()
 
 void SolDialog::toggleColorMode()
 {
-    auto* basicGroup = findByAccessibleName<SolButtonGroup>(
-        generalTab, QStringLiteral("butGroupColorModelGeneral"));
-    auto* imagingGroup =
-        findByAccessibleName<SolButtonGroup>(imagingTab, QStringLiteral("butGroupColorModel"));
+    SolButtonGroup* basicGroup = generalTab ? generalTab->colorModeGroup() : nullptr;
+    SolButtonGroup* imagingGroup = imagingTab ? imagingTab->colorModeGroup() : nullptr;
     QObject* source = sender();
 
     if (basicGroup && source == basicGroup) {
         if (imagingGroup) {
             imagingGroup->setButton(basicGroup->checkedIndex());
-            QMetaObject::invokeMethod(imagingTab, "clearDialogSettings");
+            imagingTab->clearDialogSettings();
         }
     } else if (imagingGroup && source == imagingGroup) {
         if (basicGroup)
             basicGroup->setButton(imagingGroup->checkedIndex());
     } else if (imagingTab) {
-        QMetaObject::invokeMethod(imagingTab, "clearDialogSettings", Q_ARG(int, 1));
+        // The print-management policy forces black & white.
+        imagingTab->clearDialogSettings(1);
     }
 }
 

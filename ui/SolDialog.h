@@ -9,6 +9,7 @@
 class AboutDialog;
 class BookletTab;
 class GeneralTab;
+class ImagingTab;
 class PrinterTab;
 class QDialogButtonBox;
 class QPushButton;
@@ -22,8 +23,8 @@ class Tab;
 //
 // The tabs live in `tabs` in strip order. A feature tab joins the window with
 // one line in the constructor (see addTab()); the slots that talk to tabs of
-// later features (Imaging, Publishing, Gatewell) simply find nothing while
-// those tabs do not exist.
+// later features (Publishing, Gatewell) simply find nothing while those tabs
+// do not exist.
 class SolDialog : public QDialog
 {
     Q_OBJECT
@@ -97,9 +98,8 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
-    // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
-    // WatermarkTab, GWLTab.
-    Tab* imagingTab = nullptr;
+    ImagingTab* imagingTab = nullptr;
+    // Later features: FinishingTab, PublishingTab, JobTab, WatermarkTab, GWLTab.
     Tab* publishingTab = nullptr;
 
     SolTabWidget* tabWidget = nullptr;

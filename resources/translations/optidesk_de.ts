@@ -123,6 +123,93 @@
         </message>
     </context>
     <context>
+        <name>ImagingTab</name>
+        <message>
+            <source>600 dpi</source>
+            <translation>600 dpi</translation>
+        </message>
+        <message>
+            <source>Adjustment</source>
+            <translation>Anpassung</translation>
+        </message>
+        <message>
+            <source>Black &amp; white</source>
+            <translation>Schwarzweiß</translation>
+        </message>
+        <message>
+            <source>CIE optimization</source>
+            <translation>CIE-Optimierung</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Color conversion</source>
+            <translation>Farbkonvertierung</translation>
+        </message>
+        <message>
+            <source>Color reproduction</source>
+            <translation>Farbwiedergabe</translation>
+        </message>
+        <message>
+            <source>Full color</source>
+            <translation>Vollfarbe</translation>
+        </message>
+        <message>
+            <source>Gloss mode</source>
+            <translation>Glanzmodus</translation>
+        </message>
+        <message>
+            <source>Halftone screen</source>
+            <translation>Halbtonraster</translation>
+        </message>
+        <message>
+            <source>Imaging</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>KIR</source>
+            <translation>KIR-Glättung</translation>
+        </message>
+        <message>
+            <source>Moire Prevention</source>
+            <translation>Moiré-Vermeidung</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Print grays with black toner</source>
+            <translation>Grautöne mit schwarzem Toner drucken</translation>
+        </message>
+        <message>
+            <source>Print quality</source>
+            <translation>Druckqualität</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Einstellungen...</translation>
+        </message>
+        <message>
+            <source>TonerLite</source>
+            <translation>Tonersparmodus</translation>
+        </message>
+        <message>
+            <source>Trapping</source>
+            <translation>Überfüllung</translation>
+        </message>
+    </context>
+    <context>
         <name>LicenseDialog</name>
         <message>
             <source>Legal Notices</source>
@@ -352,6 +439,96 @@ Die Liste wird neu geladen.</translation>
         <message>
             <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
             <translation>Ihre Antwort konnte nicht gespeichert werden: %1 gehört nicht Ihnen. Bitten Sie Ihren Administrator, es zu entfernen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>adjustmentDialog</name>
+        <message>
+            <source>Adjustment Settings</source>
+            <translation>Anpassungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Color balance</source>
+            <translation>Farbbalance</translation>
+        </message>
+        <message>
+            <source>Color levels</source>
+            <translation>Farbstufen</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Kontrast</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>HSL(hue, saturation and lightness)</source>
+            <translation>HSL (Farbton, Sättigung und Helligkeit)</translation>
+        </message>
+        <message>
+            <source>Hue Adjustment</source>
+            <translation>Farbtonanpassung</translation>
+        </message>
+        <message>
+            <source>Lightness</source>
+            <translation>Helligkeit</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Alle Farbtöne</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Ändern</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Sättigung</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Gelb</translation>
+        </message>
+    </context>
+    <context>
+        <name>monoDialog</name>
+        <message>
+            <source>Adjustment Settings</source>
+            <translation>Anpassungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Helligkeit</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Kontrast</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Benutzerdefiniert</translation>
         </message>
     </context>
 </TS>

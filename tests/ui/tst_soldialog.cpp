@@ -135,13 +135,15 @@ void tst_soldialog::startsWithoutPrinter()
     QCOMPARE(dialog.size(), QSize(800, 735));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
     QVERIFY(!PrinterOptionSet::currentOptionSet());
-    QCOMPARE(dialog.tabStrip()->count(), 3);
-    QCOMPARE(dialog.tabStrip()->tabText(0), QStringLiteral("Printer"));
-    QCOMPARE(dialog.tabStrip()->tabText(1), QStringLiteral("Basic"));
-    QCOMPARE(dialog.tabStrip()->tabText(2), QStringLiteral("Layout"));
-    QVERIFY(dialog.tabStrip()->isTabEnabled(0));
-    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
-    QVERIFY(!dialog.tabStrip()->isTabEnabled(2));
+    // Every tab in strip order; without a printer only the Printer tab shows.
+    QCOMPARE(dialog.tabStrip()->count(), dialog.allTabs().size());
+    QStringList titles;
+    for (int i = 0; i < dialog.tabStrip()->count(); ++i) {
+        titles << dialog.tabStrip()->tabText(i);
+        QCOMPARE(dialog.tabStrip()->isTabEnabled(i), i == 0);
+    }
+    QCOMPARE(titles.mid(0, 3), QStringList({"Printer", "Basic", "Layout"}));
+    QVERIFY(titles.indexOf("Imaging") > titles.indexOf("Layout"));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());

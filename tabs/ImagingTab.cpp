@@ -1,0 +1,587 @@
+#include "tabs/ImagingTab.h"
+
+#include "model/OptionChoice.h"
+#include "model/PrinterOptionSet.h"
+#include "model/kOption.h"
+#include "tabs/ChoiceButtonNames.h"
+#include "tabs/adjustmentDialog.h"
+#include "tabs/monoDialog.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolButtonGroup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+const QString trapKeyword = QStringLiteral("Trap");
+const QString glossKeyword = QStringLiteral("SVGlossmode");
+const QString cieKeyword = QStringLiteral("CIE");
+const QString screenKeyword = QStringLiteral("KSCREENMODE");
+const QString resolutionKeyword = QStringLiteral("Resolution");
+const QString tonerKeyword = QStringLiteral("Tnlt");
+// The level list is bound under a keyword no printer has: it only shares the
+// generic signal blocking and connections; the tab marks Tnlt itself.
+const QString tonerLevelKeyword = QStringLiteral("cTnlt");
+const QString colorModelKeyword = QStringLiteral("ColorModel");
+const QString colorAdjustKeyword = QStringLiteral("Cadj");
+const QString monoAdjustKeyword = QStringLiteral("Madj");
+const QString reproductionKeyword = QStringLiteral("Crep");
+const QString conversionKeyword = QStringLiteral("RCM");
+const QString smoothingKeyword = QStringLiteral("Smoothing");
+const QString grayKeyword = QStringLiteral("GBTn");
+const QString moireKeyword = QStringLiteral("KMoirePrevention");
+
+// Button positions in their groups (the order they are added in).
+const int tonerOffButton = 0;
+const int tonerOnButton = 1;
+const int fullColorButton = 0;
+const int blackAndWhiteButton = 1;
+
+// Toner saving with levels: Off and five levels.
+const int leveledChoiceCount = 6;
+// The level that stands for "On" without a level of its own: the third.
+const int middleLevelIndex = 2;
+const QString middleLevel = QStringLiteral("Level3");
+
+const int comboWidth = 175;
+
+ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName, bool fixedWidth = true)
+{
+    auto* box = new ComboBoxEx(parent);
+    box->setAccessibleName(accessibleName);
+    box->setObjectName(accessibleName);
+    if (fixedWidth)
+        box->setFixedWidth(comboWidth);
+    return box;
+}
+
+QLabel* newCaption(QWidget* parent, const QString& text, const QString& accessibleName)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAccessibleName(accessibleName);
+    label->setObjectName(accessibleName);
+    return label;
+}
+
+QCheckBox* newCheckBox(QWidget* parent, const QString& text, const QString& accessibleName)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setAccessibleName(accessibleName);
+    box->setObjectName(accessibleName);
+    return box;
+}
+
+QFrame* newLine(QWidget* parent, QFrame::Shape shape)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
+}
+
+bool isColorChoice(const OptionChoice* choice)
+{
+    return choice && (choice->keyword() == QLatin1String("CMYK") ||
+                      choice->keyword() == QLatin1String("RGB"));
+}
+
+bool savesToner(const QString& choiceKeyword)
+{
+    return choiceKeyword == QLatin1String("On") || choiceKeyword.contains(QLatin1String("Level"));
+}
+} // namespace
+
+ImagingTab::ImagingTab(QWidget* parent) : ImagingTab(parent, parent) {}
+
+ImagingTab::ImagingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+{
+    createWidgets();
+    connectOptionWidgets();
+    layoutWidgets();
+}
+
+void ImagingTab::connectToMainDialog(QObject* sender, const char* signal, const char* slot)
+{
+    // SLOT() carries a code digit in front of the signature.
+    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
+    // Shown without the main dialog (a preview, a test) there is nothing to
+    // keep in step.
+    if (!mainDialog || mainDialog->metaObject()->indexOfSlot(signature.constData()) < 0)
+        return;
+    connect(sender, signal, mainDialog, slot, Qt::UniqueConnection);
+}
+
+void ImagingTab::setTabName()
+{
+    name = tr("Imaging");
+}
+
+QIcon ImagingTab::tabIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-imaging"));
+}
+
+QIcon ImagingTab::tabConstraintIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-imaging-constraint"));
+}
+
+bool ImagingTab::isAvailable() const
+{
+    // Toner saving and the adjustment switches are options of this tab too,
+    // though no widget is bound to them generically.
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        if (currentOption(it.key()))
+            return true;
+    }
+    return currentOption(tonerKeyword) || currentOption(colorAdjustKeyword) ||
+           currentOption(monoAdjustKeyword);
+}
+
+// ---------------------------------------------------------------------------
+// Widgets and layout
+
+void ImagingTab::createWidgets()
+{
+    name = tr("Imaging");
+
+    iconTrapping = newCaption(this, QString(), QStringLiteral("iconTrapping"));
+    iconTrapping->setPixmap(QPixmap(QStringLiteral(":/icons/print-quality")));
+    lblPrintQuality =
+        newCaption(this, tr("Print quality") + QLatin1Char(':'), QStringLiteral("lblPrintQuality"));
+    lblTrap = newCaption(this, tr("Trapping") + QLatin1Char(':'), QStringLiteral("lblTrap"));
+    cmbBxTrap = newComboBox(this, QStringLiteral("cmbBxTrap"));
+    chkBxSVGlossMode = newCheckBox(this, tr("Gloss mode"), QStringLiteral("chkBxSVGlossMode"));
+    lblCIE = newCaption(this, tr("CIE optimization") + QLatin1Char(':'), QStringLiteral("lblCIE"));
+    cmbBxCIE = newComboBox(this, QStringLiteral("cmbBxCIE"));
+    lblSVSCREENMODE = newCaption(this, tr("Halftone screen") + QLatin1Char(':'),
+                                 QStringLiteral("lblSVSCREENMODE"));
+    cmbBxSVSCREENMODE = newComboBox(this, QStringLiteral("cmbBxSVSCREENMODE"));
+    lblResolution =
+        newCaption(this, tr("Resolution") + QLatin1Char(':'), QStringLiteral("lblResolution"));
+    cmbBxResolution = newComboBox(this, QStringLiteral("cmbBxResolution"));
+
+    butGroupTnlt = new SolButtonGroup(this, tr("TonerLite") + QLatin1Char(':'));
+    butGroupTnlt->setAccessibleName(QStringLiteral("butGroupTnlt"));
+    butGroupTnlt->setObjectName(QStringLiteral("butGroupTnlt"));
+    butGroupTnlt->addButton(tr("Off"), QStringLiteral(":/icons/tonerlite-off"));
+    butGroupTnlt->addButton(tr("On"), QStringLiteral(":/icons/tonerlite-on"));
+    cmbBxTnlt = newComboBox(this, QStringLiteral("cmbBxTnlt"), false);
+    registerSignalWidget(butGroupTnlt);
+
+    butGroupColorModel = new SolButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    ChoiceButtonNames::addButton(butGroupColorModel, tr("Full color"), QStringLiteral("Full color"),
+                                 QStringLiteral(":/icons/color"));
+    ChoiceButtonNames::addButton(butGroupColorModel, tr("Black & white"),
+                                 QStringLiteral("Black & white"),
+                                 QStringLiteral(":/icons/monochrome"));
+    // The choices behind the buttons when the PPD words them otherwise.
+    butGroupColorModel->setButtonKeywords(fullColorButton,
+                                          {QStringLiteral("CMYK"), QStringLiteral("RGB")});
+    butGroupColorModel->setButtonKeyword(blackAndWhiteButton, QStringLiteral("Gray"));
+
+    lblAdjustment =
+        newCaption(this, tr("Adjustment") + QLatin1Char(':'), QStringLiteral("lblAdjustment"));
+    butAdjustment = new QPushButton(tr("Settings..."), this);
+    butAdjustment->setAccessibleName(QStringLiteral("butAdjustment"));
+    butAdjustment->setObjectName(QStringLiteral("butAdjustment"));
+    lblCrep =
+        newCaption(this, tr("Color reproduction") + QLatin1Char(':'), QStringLiteral("lblCrep"));
+    cmbBxCrep = newComboBox(this, QStringLiteral("cmbBxCrep"));
+    lblRCM = newCaption(this, tr("Color conversion") + QLatin1Char(':'), QStringLiteral("lblRCM"));
+    cmbBxRCM = newComboBox(this, QStringLiteral("cmbBxRCM"));
+    chkBxSmoothing = newCheckBox(this, tr("KIR"), QStringLiteral("chkBxSmoothing"));
+    chkBxGBTn = newCheckBox(this, tr("Print grays with black toner"), QStringLiteral("chkBxGBTn"));
+    chkBxKMoirePrevention =
+        newCheckBox(this, tr("Moire Prevention"), QStringLiteral("chkBxKMoirePrevention"));
+
+    adjustment = new adjustmentDialog(this);
+    mono = new monoDialog(this);
+
+    optionWidgets.insert(trapKeyword, cmbBxTrap);
+    optionWidgets.insert(glossKeyword, chkBxSVGlossMode);
+    optionWidgets.insert(cieKeyword, cmbBxCIE);
+    optionWidgets.insert(screenKeyword, cmbBxSVSCREENMODE);
+    optionWidgets.insert(resolutionKeyword, cmbBxResolution);
+    optionWidgets.insert(tonerLevelKeyword, cmbBxTnlt);
+    optionWidgets.insert(colorModelKeyword, butGroupColorModel);
+    optionWidgets.insert(reproductionKeyword, cmbBxCrep);
+    optionWidgets.insert(conversionKeyword, cmbBxRCM);
+    optionWidgets.insert(smoothingKeyword, chkBxSmoothing);
+    optionWidgets.insert(grayKeyword, chkBxGBTn);
+    optionWidgets.insert(moireKeyword, chkBxKMoirePrevention);
+
+    optionLabels.insert(trapKeyword, lblTrap);
+    optionLabels.insert(glossKeyword, chkBxSVGlossMode);
+    optionLabels.insert(cieKeyword, lblCIE);
+    optionLabels.insert(screenKeyword, lblSVSCREENMODE);
+    optionLabels.insert(tonerKeyword, butGroupTnlt);
+    optionLabels.insert(colorModelKeyword, butGroupColorModel);
+    optionLabels.insert(colorAdjustKeyword, lblAdjustment);
+    optionLabels.insert(reproductionKeyword, lblCrep);
+    optionLabels.insert(conversionKeyword, lblRCM);
+    optionLabels.insert(smoothingKeyword, chkBxSmoothing);
+    optionLabels.insert(grayKeyword, chkBxGBTn);
+    optionLabels.insert(moireKeyword, chkBxKMoirePrevention);
+
+    // The tab's own reactions come before the generic marking and the
+    // constraint pass, which then see the whole change.
+    connect(butGroupTnlt, SIGNAL(buttonClicked(int)), this, SLOT(tonerliteButtonToggled()));
+    connectToMainDialog(butGroupTnlt, SIGNAL(buttonClicked(int)), SLOT(setConstraints()));
+    connect(cmbBxTnlt, SIGNAL(currentIndexChanged(int)), this, SLOT(tonerliteComboBoxChanged()));
+    connectToMainDialog(cmbBxTnlt, SIGNAL(currentIndexChanged(int)), SLOT(setConstraints()));
+    connect(butAdjustment, &QPushButton::clicked, this, &ImagingTab::showAdjustmentDialog);
+    connectToMainDialog(butGroupColorModel, SIGNAL(buttonClicked(int)), SLOT(toggleColorMode()));
+    connect(butGroupColorModel, SIGNAL(buttonClicked(int)), this, SLOT(clearDialogSettings()));
+    // OK in an adjustment window marks its switches: their constraints count.
+    connectToMainDialog(adjustment, SIGNAL(accepted()), SLOT(setConstraints()));
+    connectToMainDialog(mono, SIGNAL(accepted()), SLOT(setConstraints()));
+}
+
+void ImagingTab::layoutWidgets()
+{
+    const Qt::Alignment captionAlignment = Qt::AlignLeft | Qt::AlignBottom;
+    const Qt::Alignment boxAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+    auto* left = new QGridLayout;
+    left->addWidget(iconTrapping, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    const QList<QWidget*> leftColumn = {
+        lblPrintQuality, lblTrap,         cmbBxTrap,         chkBxSVGlossMode, lblCIE,
+        cmbBxCIE,        lblSVSCREENMODE, cmbBxSVSCREENMODE, lblResolution,    cmbBxResolution};
+    for (int row = 0; row < leftColumn.size(); ++row) {
+        QWidget* widget = leftColumn.at(row);
+        const bool caption = qobject_cast<QLabel*>(widget) != nullptr;
+        left->addWidget(widget, row, 1, 1, 2, caption ? captionAlignment : boxAlignment);
+    }
+    left->addWidget(newLine(this, QFrame::HLine), 10, 0, 1, 6);
+    auto* toner = new QGridLayout;
+    toner->addWidget(butGroupTnlt, 0, 0, 1, 2, Qt::AlignVCenter | Qt::AlignLeft);
+    toner->addWidget(cmbBxTnlt, 0, 2, 1, 2, Qt::AlignVCenter | Qt::AlignLeft);
+    left->addLayout(toner, 11, 0, 1, 4);
+    left->setColumnStretch(5, 1);
+    left->setRowStretch(17, 1);
+
+    auto* right = new QGridLayout;
+    right->addWidget(butGroupColorModel, 0, 1, 1, 2, Qt::AlignLeft);
+    right->addWidget(newLine(this, QFrame::HLine), 1, 0, 1, 4);
+    right->addWidget(lblAdjustment, 2, 1, 1, 2, captionAlignment);
+    right->addWidget(butAdjustment, 3, 1, boxAlignment);
+    right->addWidget(lblCrep, 4, 1, captionAlignment);
+    right->addWidget(cmbBxCrep, 5, 1, boxAlignment);
+    right->addWidget(lblRCM, 6, 1, captionAlignment);
+    right->addWidget(cmbBxRCM, 7, 1, boxAlignment);
+    right->addWidget(newLine(this, QFrame::HLine), 8, 0, 1, 4);
+    right->addWidget(chkBxSmoothing, 10, 1, Qt::AlignLeft);
+    right->addWidget(chkBxGBTn, 11, 1, 1, 2, Qt::AlignLeft);
+    right->addWidget(chkBxKMoirePrevention, 12, 1, 1, 2, Qt::AlignLeft);
+    right->setColumnStretch(2, 1);
+    right->setRowStretch(14, 1);
+
+    auto* box = new QHBoxLayout(this);
+    box->addLayout(left);
+    box->addWidget(newLine(this, QFrame::VLine));
+    box->addLayout(right);
+}
+
+void ImagingTab::retranslateUi()
+{
+    lblAdjustment->setText(tr("Adjustment") + QLatin1Char(':'));
+    butAdjustment->setText(tr("Settings..."));
+    lblResolution->setText(tr("Resolution") + QLatin1Char(':'));
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void ImagingTab::prepareRefresh()
+{
+    ChoiceButtonNames::match(butGroupColorModel, currentOption(colorModelKeyword));
+}
+
+void ImagingTab::refresh()
+{
+    blockOptionSignals(true);
+    setTabName();
+    customConstraints.clear();
+    prepareRefresh();
+    clearConstraintMarks();
+    updateOptionLabels();
+
+    updateAdjustmentAvailability();
+    adjustment->loadStoredSettings();
+    mono->loadStoredSettings();
+
+    iconTrapping->setEnabled(true);
+    lblPrintQuality->setEnabled(true);
+    lblResolution->setEnabled(true);
+
+    loadOptions();
+    loadTonerLite();
+    loadResolution();
+    loadColorModel();
+
+    markAllOptions();
+    blockOptionSignals(false);
+}
+
+void ImagingTab::updateAdjustmentAvailability()
+{
+    const bool available = currentOption(colorAdjustKeyword) || currentOption(monoAdjustKeyword);
+    butAdjustment->setEnabled(available);
+    lblAdjustment->setEnabled(available);
+}
+
+void ImagingTab::loadTonerLite()
+{
+    kOption* toner = currentOption(tonerKeyword);
+    if (!toner) {
+        butGroupTnlt->setGroupEnabled(false);
+        cmbBxTnlt->hide();
+        butGroupTnlt->setButton(tonerOffButton);
+        return;
+    }
+    butGroupTnlt->setGroupEnabled(true);
+    const QString stored = storedValue(tonerKeyword);
+    OptionChoice* fallback = toner->defaultChoice();
+    QString level;
+    if (savesToner(stored)) {
+        butGroupTnlt->setButton(tonerOnButton);
+        tonerliteButtonToggled();
+        level = stored;
+    } else if (stored.isEmpty() && fallback && savesToner(fallback->keyword())) {
+        butGroupTnlt->setButton(tonerOnButton);
+        tonerliteButtonToggled();
+        level = fallback->keyword();
+    } else {
+        butGroupTnlt->setButton(tonerOffButton);
+        cmbBxTnlt->setEnabled(false);
+        tonerliteButtonToggled();
+    }
+
+    if (toner->choiceCount() <= 2) {
+        cmbBxTnlt->hide();
+        return;
+    }
+    cmbBxTnlt->show();
+    cmbBxTnlt->clear();
+    const QList<OptionChoice*> choices = toner->choices();
+    int shown = middleLevelIndex;
+    for (int i = 1; i < choices.size(); ++i) {
+        cmbBxTnlt->addItem(choices.at(i)->text());
+        if (choices.at(i)->keyword() == level)
+            shown = i - 1;
+    }
+    cmbBxTnlt->setCurrentIndex(shown);
+    // The list was filled quietly: the model takes the level it shows.
+    markShownLevel();
+}
+
+void ImagingTab::loadResolution()
+{
+    if (currentOption(resolutionKeyword))
+        return;
+    cmbBxResolution->clear();
+    cmbBxResolution->addItem(tr("600 dpi"));
+}
+
+void ImagingTab::loadColorModel()
+{
+    kOption* colorModel = currentOption(colorModelKeyword);
+    if (!colorModel) {
+        // A monochrome printer: the load has disabled the group already.
+        butGroupColorModel->setButton(blackAndWhiteButton);
+        butGroupColorModel->setCaptionColor(butGroupColorModel->normalLabelColor());
+    } else if (colorModel->choiceCount() == 1) {
+        showSingleColorMode();
+    }
+}
+
+void ImagingTab::showSingleColorMode()
+{
+    // One colour mode only: nothing to choose. Normally that is black & white;
+    // a single mode that has a button of its own is shown as what it is, as
+    // on the Basic tab.
+    kOption* colorModel = currentOption(colorModelKeyword);
+    const QStringList names = butGroupColorModel->buttonNames();
+    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
+    butGroupColorModel->setButton(own >= 0 ? own : blackAndWhiteButton);
+    butGroupColorModel->setGroupEnabled(false);
+    butGroupColorModel->setCaptionColor(butGroupColorModel->normalLabelColor());
+}
+
+// ---------------------------------------------------------------------------
+// Toner saving
+
+void ImagingTab::tonerliteButtonToggled()
+{
+    kOption* toner = currentOption(tonerKeyword);
+    if (!toner)
+        return;
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (butGroupTnlt->checkedIndex() == tonerOnButton) {
+        if (toner->hasChoice(QStringLiteral("On"))) {
+            set->markOptionChoice(tonerKeyword, QStringLiteral("On"));
+        } else {
+            set->markOptionChoice(tonerKeyword, middleLevel);
+            cmbBxTnlt->setEnabled(true);
+        }
+    } else if (butGroupTnlt->checkedIndex() == tonerOffButton) {
+        cmbBxTnlt->setEnabled(false);
+        if (toner->choiceCount() == leveledChoiceCount) {
+            // Quietly: the list is off, and the click runs its own pass.
+            const QSignalBlocker blocker(cmbBxTnlt);
+            cmbBxTnlt->setCurrentIndex(middleLevelIndex);
+        }
+        set->markOptionChoice(tonerKeyword, QStringLiteral("Off"));
+    }
+}
+
+void ImagingTab::tonerliteComboBoxChanged()
+{
+    if (!cmbBxTnlt->isEnabledTo(this))
+        return;
+    markShownLevel();
+}
+
+void ImagingTab::markShownLevel()
+{
+    kOption* toner = currentOption(tonerKeyword);
+    if (!toner || !cmbBxTnlt->isEnabledTo(this) || butGroupTnlt->checkedIndex() != tonerOnButton)
+        return;
+    if (OptionChoice* level =
+            toner->choiceByKeyword(QStringLiteral("Level%1").arg(cmbBxTnlt->currentIndex() + 1)))
+        toner->markChoice(level);
+}
+
+// ---------------------------------------------------------------------------
+// Constraints and marks
+
+bool ImagingTab::enableOptions()
+{
+    const bool changed = Tab::enableOptions();
+    kOption* toner = currentOption(tonerKeyword);
+    if (!toner || toner->choiceCount() == 0)
+        return changed;
+    if (!toner->choices().constFirst()->isConstrained()) {
+        if (!butGroupTnlt->isEnabledTo(this))
+            butGroupTnlt->setGroupEnabled(true);
+        return changed;
+    }
+    // Toner saving cannot be switched off (a print-management policy).
+    butGroupTnlt->setGroupEnabled(false);
+    butGroupTnlt->setCaptionColor(butGroupTnlt->normalLabelColor());
+    if (butGroupTnlt->checkedIndex() != tonerOffButton)
+        return changed;
+    butGroupTnlt->setButton(tonerOnButton);
+    PrinterOptionSet::currentOptionSet()->markOptionChoice(
+        tonerKeyword, toner->choiceCount() == 2 ? QStringLiteral("On") : middleLevel);
+    tonerliteButtonToggled();
+    return true;
+}
+
+bool ImagingTab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option)
+{
+    const bool changed = Tab::enableOptionsForButtonGroup(button_group, option);
+    if (!option || option->keyword() != colorModelKeyword)
+        return changed;
+    if (option->choiceCount() == 1) {
+        showSingleColorMode();
+    } else if (option->markedChoice()) {
+        // The group shows the mode the model holds (an RGB choice is full
+        // colour too); a group already showing it is left alone.
+        const int shown =
+            isColorChoice(option->markedChoice()) ? fullColorButton : blackAndWhiteButton;
+        if (button_group->checkedIndex() != shown)
+            button_group->setButton(shown);
+    }
+    return changed;
+}
+
+void ImagingTab::forcedChange(QWidget* widget)
+{
+    if (widget == butGroupColorModel)
+        clearDialogSettings();
+}
+
+void ImagingTab::clearConstraintMarks()
+{
+    Tab::clearConstraintMarks();
+    if (butGroupColorModel->isEnabled())
+        butGroupColorModel->setConstraintMark(false);
+}
+
+// ---------------------------------------------------------------------------
+// The adjustment windows
+
+void ImagingTab::showAdjustmentDialog()
+{
+    if (butGroupColorModel->checkedIndex() == blackAndWhiteButton)
+        mono->exec();
+    else
+        adjustment->exec();
+}
+
+void ImagingTab::clearDialogSettings(int selection)
+{
+    if (selection != 0)
+        adjustment->resetStates();
+    else
+        mono->resetStates();
+}
+
+void ImagingTab::clearDialogSettings()
+{
+    // Black & white clears the colour adjustments, full colour the
+    // monochrome ones.
+    clearDialogSettings(butGroupColorModel->checkedIndex());
+}
+
+// ---------------------------------------------------------------------------
+// Collecting values
+
+QHash<QString, QString> ImagingTab::collectValues()
+{
+    collectedValues.clear();
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        kOption* option = currentOption(it.key());
+        if (!option)
+            continue;
+        const QString value = widgetValue(it.value(), option);
+        if (!value.isEmpty())
+            collectedValues.insert(it.key(), value);
+    }
+
+    kOption* colorModel = currentOption(colorModelKeyword);
+    if (!colorModel)
+        collectedValues.insert(colorModelKeyword, QStringLiteral("Gray"));
+
+    if (kOption* toner = currentOption(tonerKeyword)) {
+        QString value;
+        if (butGroupTnlt->checkedIndex() == tonerOffButton)
+            value = QStringLiteral("Off");
+        else if (toner->choiceCount() > 2)
+            value = QStringLiteral("Level%1").arg(cmbBxTnlt->currentIndex() + 1);
+        else
+            value = QStringLiteral("On");
+        collectedValues.insert(tonerKeyword, value);
+    }
+
+    // The adjustment keywords are understood by the PostScript filter only.
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (set && !set->usesRasterOrPdfFilter()) {
+        if (colorModel) {
+            for (const auto& setting : adjustment->collectSettings())
+                collectedValues.insert(setting.first, setting.second);
+        }
+        for (const auto& setting : mono->collectSettings())
+            collectedValues.insert(setting.first, setting.second);
+    }
+    return collectedValues;
+}
