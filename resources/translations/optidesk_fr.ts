@@ -209,7 +209,7 @@
         </message>
         <message>
             <source>Idle</source>
-            <translation>Inactive</translation>
+            <translation>Prête</translation>
         </message>
         <message>
             <source>Off</source>
