@@ -57,6 +57,12 @@ bool Startup::handleConsentSwitch(int argc, char** argv)
     return true;
 }
 
+void Startup::setPlatformDefaults()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 QString Startup::languageOf(const QString& localeName)
 {
     return localeName.section(QLatin1Char('_'), 0, 0);
@@ -64,13 +70,13 @@ QString Startup::languageOf(const QString& localeName)
 
 QString Startup::catalogueFor(const QString& language)
 {
-    static const struct {
+    static const struct
+    {
         const char* language;
         const char* resource;
     } catalogues[] = {
-        {"en", ":/strings/english"}, {"fr", ":/strings/french"},
-        {"de", ":/strings/german"},  {"it", ":/strings/italian"},
-        {"pt", ":/strings/portuguese"}, {"es", ":/strings/spanish"},
+        {"en", ":/strings/english"}, {"fr", ":/strings/french"},     {"de", ":/strings/german"},
+        {"it", ":/strings/italian"}, {"pt", ":/strings/portuguese"}, {"es", ":/strings/spanish"},
     };
     for (const auto& entry : catalogues) {
         if (language == QLatin1String(entry.language))
@@ -85,6 +91,7 @@ int Startup::run(int argc, char** argv)
     if (handleConsentSwitch(argc, argv))
         return 0;
 
+    setPlatformDefaults();
     auto* application = new QApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/appicon"))));
