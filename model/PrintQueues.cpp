@@ -62,6 +62,29 @@ const QStringList& PrintQueues::makerFilters()
     return names;
 }
 
+namespace {
+
+// One CUPS-Get-Printers request for these attributes of every queue.
+ipp_t* askForQueues(const char* const* attributes, int count)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
+                  nullptr, attributes);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    // cupsDoRequest() frees the request.
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    // A scheduler without queues answers "not found".
+    if (response && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        ippGetStatusCode(response) != IPP_STATUS_ERROR_NOT_FOUND) {
+        ippDelete(response);
+        return nullptr;
+    }
+    return response;
+}
+
+} // namespace
+
 QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
 {
     // The scheduler's printers and classes, as cupsGetDests() lists them
@@ -70,23 +93,11 @@ QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
                                              "printer-state-reasons", "printer-is-accepting-jobs",
                                              "device-uri"};
     QList<QueueInfo> queues;
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(sizeof attributes / sizeof attributes[0]), nullptr, attributes);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    // cupsDoRequest() frees the request.
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    // A scheduler without queues answers "not found".
-    const bool answered =
-        response && (ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE ||
-                     ippGetStatusCode(response) == IPP_STATUS_ERROR_NOT_FOUND);
+    ipp_t* response = askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]));
     if (ok)
-        *ok = answered;
-    if (!answered) {
-        ippDelete(response);
+        *ok = response != nullptr;
+    if (!response)
         return queues;
-    }
     // Each printer's attributes form one group, ended by a separator.
     QueueInfo queue;
     const auto finish = [&queues, &queue]() {
@@ -124,9 +135,19 @@ QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
 
 QSet<QString> PrintQueues::allQueueNames()
 {
+    // The same request and list as queueInfos(), for the names alone: the
+    // window asks this after every change of an option.
+    static const char* const attributes[] = {"printer-name"};
     QSet<QString> names;
-    for (const QueueInfo& queue : queueInfos())
-        names.insert(queue.name);
+    ipp_t* response = askForQueues(attributes, 1);
+    if (!response)
+        return names;
+    for (ipp_attribute_t* attr = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); attr;
+         attr = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME)) {
+        if (const char* name = ippGetString(attr, 0, nullptr))
+            names.insert(QString::fromUtf8(name));
+    }
+    ippDelete(response);
     return names;
 }
 
