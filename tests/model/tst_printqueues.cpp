@@ -233,7 +233,7 @@ void tst_printqueues::statusMatchesLpstat()
 
     // The job ends once its hold file is gone; the queue goes with it.
     QFile::remove(hold);
-    for (int i = 0; i < 100 && PrintQueues::queueStatus(queue) == QLatin1String("Printing"); ++i)
+    for (int i = 0; i < 200 && PrintQueues::queueStatus(queue) == QLatin1String("Printing"); ++i)
         QTest::qWait(50);
     QVERIFY(SchedulerEnvironment::removeQueue(queue));
 

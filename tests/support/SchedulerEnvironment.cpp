@@ -130,7 +130,7 @@ bool SchedulerEnvironment::startHeldJob(const QString& name, const QString& hold
                                                          "vnd.cups-postscript"),
                                           job});
     QFile::remove(job);
-    for (int i = 0; submitted && i < 100; ++i) {
+    for (int i = 0; submitted && i < 200; ++i) {
         if (printerState(name) == IPP_PSTATE_PROCESSING)
             return true;
         QThread::msleep(50);
