@@ -57,6 +57,12 @@ bool Startup::handleConsentSwitch(int argc, char** argv)
     return true;
 }
 
+void Startup::setPlatformDefaults()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 QString Startup::languageOf(const QString& localeName)
 {
     return localeName.section(QLatin1Char('_'), 0, 0);
@@ -85,6 +91,7 @@ int Startup::run(int argc, char** argv)
     if (handleConsentSwitch(argc, argv))
         return 0;
 
+    setPlatformDefaults();
     auto* application = new QApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/appicon"))));

@@ -13,6 +13,11 @@ public:
     // Returns true when the switch was present: the process then exits 0.
     static bool handleConsentSwitch(int argc, char** argv);
 
+    // Platform settings the panel chooses unless the user set them: no
+    // OpenGL for the X11 windows (the panel draws none, and loading it costs
+    // tens of megabytes). Runs before the application object exists.
+    static void setPlatformDefaults();
+
     // "de_DE" -> "de"; the part of a locale name before the first "_".
     static QString languageOf(const QString& localeName);
     // The catalogue resource of a language; English for unknown languages.

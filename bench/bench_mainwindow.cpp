@@ -1,28 +1,39 @@
-// The main window's reactions, on a private scheduler that this program
-// starts (tools/private-cups) with 50 queues: 40 of the maker's (the three
-// sample models in turn) and 10 others. The window shows every tab that
-// exists, with the largest fixture queue (Velora_C6020) selected.
+// The main window's reactions at 10, 50 and 200 queues, each figure paired
+// in the same run with the anchor it is judged against. This program starts
+// two private schedulers (tools/private-cups): one without queues and one
+// whose queues all carry the largest fixture (Velora_C6020 among them, the
+// rest named Maker_NNN), grown to each size in turn.
 //
-//   ClickMediaType      the Basic tab's media type combo box changes (Plain
-//                       <-> Transparency, which conflicts with duplex and
-//                       finishing): markOption, the constraint pass with its
-//                       repeats and installed-printers checks, then the
-//                       events the change posted
-//   ClickDuplex         the duplex group's buttons clicked in turn
-//   AllQueueNames       one installed-printers query (allQueueNames)
-//   SelectQueue         the Printer tab's row changes to Velora_C6020 (from
-//                       another maker queue): fetch, build, refresh of every
-//                       tab, constraint pass, buttons enabled
-//   LpoptionsList       `lpoptions -p Velora_C6020 -l` as a child process:
-//                       CUPS's own fetch-and-parse of the same queue
-//   QueueStatus         one queue's status (an lpstat child process); the
-//                       Printer tab asks it for every listed queue when the
-//                       window's texts are refreshed on a selection
+//   StartUp/N        a new window shown, up to the full list with statuses
+//                    (construction, show, the events it posted). Counters:
+//                    empty_ms   the same start-up on the scheduler without
+//                               queues;
+//                    floor_ms   cupsGetDests() plus one `lpstat -p` child;
+//                    x_floor    start-up / floor;
+//                    goal       (start-up - empty) / floor: at most 2.
+//   StartUpCold/N    the same after the user's cache folder was emptied
+//                    (the first start after a change of every queue).
+//   SelectQueue/N    the Printer tab's row changes to Velora_C6020 (from
+//                    another maker queue) until the window is ready.
+//                    anchor_ms  `lpoptions -p Velora_C6020 -l` as a child
+//                    process; goal = selection / anchor: at most 1.5.
+//   Apply/N          the Apply button clicked, up to "Settings applied."
+//                    appearing. anchor_ms  `lpoptions -p Q -o PageSize=...`
+//                    plus `find HOME`; goal = apply / anchor: at most 1.3.
+//   ClickMediaType/N the Basic tab's media type combo box changes (Plain <->
+//                    Transparency, which conflicts with duplex and
+//                    finishing): markOption, the constraint pass with its
+//                    repeats and installed-printers checks, then the events
+//                    the change posted. goal = click / 16 ms: at most 1.
+//   ClickDuplex/N    the duplex group's buttons clicked in turn.
+//   AllQueueNames/N  one installed-printers query (allQueueNames).
+//   QueueStatus/N    one queue's status (queueStatus).
 //
 // The window refuses root: run as an ordinary user with a display or
 // QT_QPA_PLATFORM=offscreen, for example
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_mainwindow
-//       --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//       --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+// SOL_BENCH_SIZES (for example "10,50") chooses other sizes.
 
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
@@ -34,14 +45,20 @@
 #include "ui/Tab.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <cups/cups.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -50,7 +67,15 @@ namespace {
 
 const QString source = QStringLiteral(SOL_SOURCE_DIR);
 const QString queue = QStringLiteral("Velora_C6020");
+const QString other = QStringLiteral("Maker_001");
+const QString largest = source + QStringLiteral("/tests/data/ppd/solvane-velora-c6020.ppd");
+
+QString g_root;     // the temporary folder
+QString g_emptyDir; // the scheduler without queues
+QString g_mainDir;  // the scheduler with the queues
+int g_queues = 0;   // queues on the main scheduler
 SolDialog* window = nullptr;
+int g_windowSize = -1; // queue count the window was opened with
 
 bool privateCups(const QStringList& arguments)
 {
@@ -58,6 +83,41 @@ bool privateCups(const QStringList& arguments)
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(source + QStringLiteral("/tools/private-cups"), arguments);
     return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+void useScheduler(const QString& dir)
+{
+    const QByteArray socket = QFile::encodeName(dir + QStringLiteral("/sock"));
+    qputenv("CUPS_SERVER", socket);
+    cupsSetServer(socket.constData());
+}
+
+bool addQueue(const QString& name)
+{
+    QProcess lpadmin;
+    lpadmin.start(QStringLiteral("lpadmin"),
+                  {"-p", name, "-E", "-v", "file:/dev/null", "-P", largest});
+    return lpadmin.waitForFinished(60000) && lpadmin.exitCode() == 0;
+}
+
+// The main scheduler holds `count` queues (it only grows).
+bool ensureQueues(int count)
+{
+    useScheduler(g_mainDir);
+    while (g_queues < count) {
+        const QString name =
+            g_queues == 0 ? queue
+                          : QStringLiteral("Maker_%1").arg(g_queues, 3, 10, QLatin1Char('0'));
+        if (!addQueue(name))
+            return false;
+        ++g_queues;
+    }
+    return true;
+}
+
+void clearCache()
+{
+    QDir(g_root + QStringLiteral("/cache")).removeRecursively();
 }
 
 int rowOf(const QString& name)
@@ -81,6 +141,37 @@ bool selectQueue(const QString& name)
     return set && set->printerName() == name;
 }
 
+void closeWindow()
+{
+    delete window;
+    window = nullptr;
+    g_windowSize = -1;
+}
+
+// A window on the main scheduler with `count` queues and the largest
+// fixture selected.
+bool prepareWindow(benchmark::State& state, int count)
+{
+    if (!ensureQueues(count)) {
+        state.SkipWithError("cannot add the queues");
+        return false;
+    }
+    if (window && g_windowSize == count)
+        return true;
+    closeWindow();
+    window = new SolDialog;
+    window->show();
+    QCoreApplication::processEvents();
+    g_windowSize = count;
+    // The first selection writes the queue's settings file; later ones
+    // find it, as on every start after the first.
+    if (!selectQueue(other) || !selectQueue(queue)) {
+        state.SkipWithError("cannot select the queues");
+        return false;
+    }
+    return true;
+}
+
 template <class T> T* findWidget(const QString& accessibleName)
 {
     for (Tab* tab : window->allTabs()) {
@@ -92,12 +183,168 @@ template <class T> T* findWidget(const QString& accessibleName)
     return nullptr;
 }
 
-void ClickMediaType(benchmark::State& state)
+double msSince(const QElapsedTimer& timer)
 {
-    if (!selectQueue(queue)) {
-        state.SkipWithError("cannot select the queue");
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double runChild(const QString& program, const QStringList& arguments, bool* ok)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(60000) && process.exitCode() == 0;
+    const double ms = msSince(timer);
+    if (!finished)
+        *ok = false;
+    return ms;
+}
+
+// Construction, show and the posted events of a new window.
+double timedStartUp()
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* fresh = new SolDialog;
+    fresh->show();
+    QCoreApplication::processEvents();
+    const double ms = msSince(timer);
+    delete fresh;
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+void StartUp(benchmark::State& state, bool cold)
+{
+    const int count = int(state.range(0));
+    closeWindow();
+    if (!ensureQueues(count)) {
+        state.SkipWithError("cannot add the queues");
         return;
     }
+    double empty = 0, floor = 0, startUp = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        useScheduler(g_emptyDir);
+        empty += timedStartUp();
+        useScheduler(g_mainDir);
+        if (cold)
+            clearCache();
+        const double ms = timedStartUp();
+        startUp += ms;
+        state.SetIterationTime(ms / 1000.0);
+
+        QElapsedTimer timer;
+        timer.start();
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests(&dests);
+        cupsFreeDests(n, dests);
+        const double dests_ms = msSince(timer);
+        floor += dests_ms + runChild(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &ok);
+        if (n < count)
+            ok = false;
+    }
+    if (!ok)
+        state.SkipWithError("the floor's commands failed");
+    const double runs = double(state.iterations());
+    state.counters["empty_ms"] = empty / runs;
+    state.counters["floor_ms"] = floor / runs;
+    state.counters["x_floor"] = startUp / floor;
+    state.counters["goal"] = (startUp - empty) / floor;
+}
+
+void SelectQueue(benchmark::State& state)
+{
+    if (!prepareWindow(state, int(state.range(0))))
+        return;
+    QTableWidget* table = window->printerPage()->table();
+    const int row = rowOf(queue);
+    const int from = rowOf(other);
+    double select = 0, anchor = 0;
+    bool ok = row >= 0 && from >= 0;
+    for (auto _ : state) {
+        if (!ok)
+            break;
+        table->setCurrentCell(from, 0);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        table->setCurrentCell(row, 0);
+        QCoreApplication::processEvents();
+        const double ms = msSince(timer);
+        select += ms;
+        state.SetIterationTime(ms / 1000.0);
+        anchor += runChild(QStringLiteral("lpoptions"), {"-p", queue, "-l"}, &ok);
+    }
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!ok || !set || set->printerName() != queue) {
+        state.SkipWithError("the queue was not selected");
+        return;
+    }
+    state.counters["anchor_ms"] = anchor / double(state.iterations());
+    state.counters["goal"] = select / anchor;
+}
+
+// Records when a "Settings applied." box appears and closes it.
+class AppliedWatcher : public QObject
+{
+public:
+    QElapsedTimer timer;
+    double shownAfter = -1;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                if (box->text() == QLatin1String("Settings applied."))
+                    shownAfter = msSince(timer);
+                QTimer::singleShot(0, box, &QMessageBox::accept);
+            }
+        }
+        return false;
+    }
+};
+
+void Apply(benchmark::State& state)
+{
+    if (!prepareWindow(state, int(state.range(0))))
+        return;
+    QAbstractButton* apply = window->buttons()->button(QDialogButtonBox::Apply);
+    AppliedWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    double applied = 0, anchor = 0;
+    bool ok = true;
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    for (auto _ : state) {
+        watcher.shownAfter = -1;
+        watcher.timer.start();
+        apply->click();
+        QCoreApplication::processEvents();
+        if (watcher.shownAfter < 0) {
+            ok = false;
+            break;
+        }
+        applied += watcher.shownAfter;
+        state.SetIterationTime(watcher.shownAfter / 1000.0);
+        anchor += runChild(QStringLiteral("lpoptions"), {"-p", queue, "-o", "PageSize=A4"}, &ok) +
+                  runChild(QStringLiteral("find"), {home}, &ok);
+    }
+    qApp->removeEventFilter(&watcher);
+    if (!ok) {
+        state.SkipWithError("no \"Settings applied.\"");
+        return;
+    }
+    state.counters["anchor_ms"] = anchor / double(state.iterations());
+    state.counters["goal"] = applied / anchor;
+}
+
+void ClickMediaType(benchmark::State& state)
+{
+    if (!prepareWindow(state, int(state.range(0))))
+        return;
     auto* combo = findWidget<ComboBoxEx>(QStringLiteral("cmbBxMediaType"));
     const int plain = combo ? combo->findText(QStringLiteral("Plain")) : -1;
     const int transparency = combo ? combo->findText(QStringLiteral("Transparency")) : -1;
@@ -108,91 +355,82 @@ void ClickMediaType(benchmark::State& state)
     combo->setCurrentIndex(plain);
     QCoreApplication::processEvents();
     bool toTransparency = true;
+    double total = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         combo->setCurrentIndex(toTransparency ? transparency : plain);
         QCoreApplication::processEvents();
+        const double ms = msSince(timer);
+        total += ms;
+        state.SetIterationTime(ms / 1000.0);
         toTransparency = !toTransparency;
     }
     combo->setCurrentIndex(plain);
     QCoreApplication::processEvents();
+    state.counters["goal"] = total / double(state.iterations()) / 16.0;
 }
-BENCHMARK(ClickMediaType)->Unit(benchmark::kMillisecond);
 
 void ClickDuplex(benchmark::State& state)
 {
-    if (!selectQueue(queue)) {
-        state.SkipWithError("cannot select the queue");
+    if (!prepareWindow(state, int(state.range(0))))
         return;
-    }
     auto* group = findWidget<SolButtonGroup>(QStringLiteral("butGroupDuplex"));
     if (!group || group->count() < 2) {
         state.SkipWithError("no duplex group");
         return;
     }
     int index = 0;
+    double total = 0;
     for (auto _ : state) {
         index = (index + 1) % group->count();
+        QElapsedTimer timer;
+        timer.start();
         group->button(index)->click();
         QCoreApplication::processEvents();
+        const double ms = msSince(timer);
+        total += ms;
+        state.SetIterationTime(ms / 1000.0);
     }
     group->button(0)->click();
     QCoreApplication::processEvents();
+    state.counters["goal"] = total / double(state.iterations()) / 16.0;
 }
-BENCHMARK(ClickDuplex)->Unit(benchmark::kMillisecond);
 
 void AllQueueNames(benchmark::State& state)
 {
+    if (!ensureQueues(int(state.range(0)))) {
+        state.SkipWithError("cannot add the queues");
+        return;
+    }
     int count = 0;
     for (auto _ : state)
         count = PrintQueues::allQueueNames().size();
     state.counters["queues"] = count;
 }
-BENCHMARK(AllQueueNames)->Unit(benchmark::kMillisecond);
-
-void SelectQueue(benchmark::State& state)
-{
-    const int row = rowOf(queue);
-    const int other = rowOf(QStringLiteral("Maker_01"));
-    if (row < 0 || other < 0) {
-        state.SkipWithError("queues missing from the list");
-        return;
-    }
-    QTableWidget* table = window->printerPage()->table();
-    for (auto _ : state) {
-        state.PauseTiming();
-        table->setCurrentCell(other, 0);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        table->setCurrentCell(row, 0);
-        QCoreApplication::processEvents();
-    }
-    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
-    if (!set || set->printerName() != queue)
-        state.SkipWithError("the queue was not selected");
-}
-BENCHMARK(SelectQueue)->Unit(benchmark::kMillisecond);
-
-void LpoptionsList(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QProcess lpoptions;
-        lpoptions.start(QStringLiteral("lpoptions"), {"-p", queue, "-l"});
-        if (!lpoptions.waitForFinished(30000) || lpoptions.exitCode() != 0) {
-            state.SkipWithError("lpoptions failed");
-            return;
-        }
-        benchmark::DoNotOptimize(lpoptions.readAllStandardOutput().size());
-    }
-}
-BENCHMARK(LpoptionsList)->Unit(benchmark::kMillisecond);
 
 void QueueStatus(benchmark::State& state)
 {
+    if (!ensureQueues(int(state.range(0)))) {
+        state.SkipWithError("cannot add the queues");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(PrintQueues::queueStatus(queue).size());
-    state.counters["rows"] = window->printerPage()->table()->rowCount();
 }
-BENCHMARK(QueueStatus)->Unit(benchmark::kMillisecond);
+
+QList<int> benchSizes()
+{
+    QList<int> sizes;
+    const QString chosen = QString::fromLocal8Bit(qgetenv("SOL_BENCH_SIZES"));
+    for (const QString& part : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (part.toInt() > 1)
+            sizes.append(part.toInt());
+    }
+    if (sizes.isEmpty())
+        sizes = {10, 50, 200};
+    return sizes;
+}
 
 } // namespace
 
@@ -206,15 +444,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir(QStringLiteral("/tmp/solbench.XXXXXX"));
-    const QString cups = dir.path() + QStringLiteral("/cups");
-    if (!dir.isValid() || !privateCups({"start", cups})) {
-        std::fprintf(stderr, "cannot start the private scheduler\n");
+    g_root = dir.path();
+    g_emptyDir = dir.path() + QStringLiteral("/empty");
+    g_mainDir = dir.path() + QStringLiteral("/cups");
+    if (!dir.isValid() || !privateCups({"start", g_emptyDir}) ||
+        !privateCups({"start", g_mainDir})) {
+        std::fprintf(stderr, "cannot start the private schedulers\n");
+        privateCups({"stop", g_emptyDir});
         return 1;
     }
-    qputenv("CUPS_SERVER", QFile::encodeName(cups + QStringLiteral("/sock")));
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(cups));
-    qputenv("HOME", QFile::encodeName(dir.path()));
+    // libcups reads these once, at its first use.
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(g_mainDir));
+    qputenv("HOME", QFile::encodeName(dir.path() + QStringLiteral("/home")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/cache")));
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    useScheduler(g_mainDir);
+    QDir().mkpath(dir.path() + QStringLiteral("/home"));
 
     // The per-user folder with the consent file: no first-run question.
     const QString data = dir.path() + QStringLiteral("/data");
@@ -227,38 +472,32 @@ int main(int argc, char** argv)
     }
     consent.close();
 
-    const QString ppds = source + QStringLiteral("/tests/data/ppd/");
-    const QStringList maker{"solvane-velora-c6020.ppd", "solvane-velora-m2010.ppd",
-                            "dxmero-brio-c3.ppd"};
-    const QStringList others{"nearmiss-manufacturer.ppd", "nearmiss-deviceid.ppd",
-                             "nearmiss-filter.ppd", "quillon-p400.ppd"};
-    bool added = privateCups({"add", cups, queue, ppds + maker.at(0)});
-    for (int i = 1; i < 40 && added; ++i)
-        added =
-            privateCups({"add", cups, QStringLiteral("Maker_%1").arg(i, 2, 10, QLatin1Char('0')),
-                         ppds + maker.at(i % maker.size())});
-    for (int i = 0; i < 10 && added; ++i)
-        added =
-            privateCups({"add", cups, QStringLiteral("Other_%1").arg(i, 2, 10, QLatin1Char('0')),
-                         ppds + others.at(i % others.size())});
-
-    int status = 1;
-    if (added) {
-        window = new SolDialog;
-        window->show();
-        QCoreApplication::processEvents();
-        // The first selection writes the queue's settings file; later ones
-        // find it, as on every start after the first.
-        if (selectQueue(QStringLiteral("Maker_01")) && selectQueue(queue)) {
-            benchmark::RunSpecifiedBenchmarks();
-            status = 0;
-        } else {
-            std::fprintf(stderr, "cannot select the queues\n");
-        }
-        delete window;
-    } else {
-        std::fprintf(stderr, "cannot add the queues\n");
+    // Sizes in turn, every reaction at one size before the next size: the
+    // scheduler only grows.
+    for (int size : benchSizes()) {
+        const auto add = [size](const char* name, auto function) {
+            return benchmark::RegisterBenchmark(name, function)
+                ->Arg(size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("StartUp", [](benchmark::State& state) { StartUp(state, false); })->Iterations(1);
+        add("StartUpCold", [](benchmark::State& state) { StartUp(state, true); })->Iterations(1);
+        add("SelectQueue", SelectQueue)->Iterations(1);
+        add("Apply", Apply)->Iterations(1);
+        add("ClickMediaType", ClickMediaType)->Iterations(20);
+        add("ClickDuplex", ClickDuplex)->Iterations(20);
+        benchmark::RegisterBenchmark("AllQueueNames", AllQueueNames)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("QueueStatus", QueueStatus)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
     }
-    privateCups({"stop", cups});
-    return status;
+
+    benchmark::RunSpecifiedBenchmarks();
+    closeWindow();
+    privateCups({"stop", g_mainDir});
+    privateCups({"stop", g_emptyDir});
+    return 0;
 }

@@ -1,26 +1,24 @@
 #include "model/PrintQueues.h"
 
+#include "model/MakerVerdictCache.h"
 #include "model/QueuePpd.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
-#include <memory>
-#include <vector>
+#include <ctime>
 
 #include <cups/cups.h>
 
 QSet<QString> PrintQueues::s_knownQueueNames;
+QHash<QString, PrintQueues::QueueInfo> PrintQueues::s_listedQueues;
 int PrintQueues::s_commandTimeout = 30000;
 
 namespace {
 
-// Runs a CUPS command with an argument list. Returns false when it could not
-// be started or did not end within the limit; a command still running then is
-// killed, so nothing is left behind.
 // Waits for a started command within the time limit; a command that does
-// not finish in time is killed.
+// not finish in time is killed, so nothing is left behind.
 bool finishCommand(QProcess& process)
 {
     if (!process.waitForStarted(PrintQueues::commandTimeout()))
@@ -37,21 +35,6 @@ bool runCommand(QProcess& process, const QString& program, const QStringList& ar
 {
     process.start(program, arguments, QIODevice::ReadOnly);
     return finishCommand(process);
-}
-
-void startLpstat(QProcess& lpstat, const QString& queueName)
-{
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queueName}, QIODevice::ReadOnly);
-}
-
-QString statusFromLpstat(QProcess& lpstat)
-{
-    if (!finishCommand(lpstat))
-        return QCoreApplication::translate("QObject",
-                                           "Error: Printer does not exist or lpstat failed.");
-    QString output = QString::fromUtf8(lpstat.readAllStandardOutput().left(1023));
-    output.remove(QLatin1Char('\n'));
-    return PrintQueues::classifyStatus(output);
 }
 
 bool containsAny(const QString& text, const QStringList& words)
@@ -79,21 +62,84 @@ const QStringList& PrintQueues::makerFilters()
     return names;
 }
 
-QSet<QString> PrintQueues::allQueueNames()
+namespace {
+
+// One CUPS-Get-Printers request for these attributes of every queue.
+ipp_t* askForQueues(const char* const* attributes, int count)
 {
-    // The same destinations as cupsGetDests() lists (the scheduler's printers
-    // and classes; instances carry their queue's name), but only their names
-    // are asked for. The window runs this check after every change of an
-    // option, and the full listing costs far more than a frame with many
-    // queues.
-    QSet<QString> names;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
+                  nullptr, attributes);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     // cupsDoRequest() frees the request.
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    // A scheduler without queues answers "not found".
+    if (response && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        ippGetStatusCode(response) != IPP_STATUS_ERROR_NOT_FOUND) {
+        ippDelete(response);
+        return nullptr;
+    }
+    return response;
+}
+
+} // namespace
+
+QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
+{
+    // The scheduler's printers and classes, as cupsGetDests() lists them
+    // (instances carry their queue's name), with just what the list shows.
+    static const char* const attributes[] = {"printer-name", "printer-state",
+                                             "printer-state-reasons", "printer-is-accepting-jobs",
+                                             "device-uri"};
+    QList<QueueInfo> queues;
+    ipp_t* response = askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]));
+    if (ok)
+        *ok = response != nullptr;
+    if (!response)
+        return queues;
+    // Each printer's attributes form one group, ended by a separator.
+    QueueInfo queue;
+    const auto finish = [&queues, &queue]() {
+        if (!queue.name.isEmpty())
+            queues.append(queue);
+        queue = QueueInfo();
+    };
+    for (ipp_attribute_t* attr = ippFirstAttribute(response); attr;
+         attr = ippNextAttribute(response)) {
+        const char* name = ippGetName(attr);
+        if (!name) {
+            finish();
+            continue;
+        }
+        if (ippGetGroupTag(attr) != IPP_TAG_PRINTER)
+            continue;
+        const QByteArray key(name);
+        if (key == "printer-name" && ippGetValueTag(attr) == IPP_TAG_NAME) {
+            queue.name = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        } else if (key == "device-uri" && ippGetValueTag(attr) == IPP_TAG_URI) {
+            queue.deviceUri = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        } else if (key == "printer-state" && ippGetValueTag(attr) == IPP_TAG_ENUM) {
+            queue.state = ippGetInteger(attr, 0);
+        } else if (key == "printer-state-reasons" && ippGetValueTag(attr) == IPP_TAG_KEYWORD) {
+            for (int i = 0; i < ippGetCount(attr); ++i)
+                queue.stateReasons.append(QString::fromUtf8(ippGetString(attr, i, nullptr)));
+        } else if (key == "printer-is-accepting-jobs" && ippGetValueTag(attr) == IPP_TAG_BOOLEAN) {
+            queue.acceptingJobs = ippGetBoolean(attr, 0);
+        }
+    }
+    finish();
+    ippDelete(response);
+    return queues;
+}
+
+QSet<QString> PrintQueues::allQueueNames()
+{
+    // The same request and list as queueInfos(), for the names alone: the
+    // window asks this after every change of an option.
+    static const char* const attributes[] = {"printer-name"};
+    QSet<QString> names;
+    ipp_t* response = askForQueues(attributes, 1);
     if (!response)
         return names;
     for (ipp_attribute_t* attr = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); attr;
@@ -105,30 +151,86 @@ QSet<QString> PrintQueues::allQueueNames()
     return names;
 }
 
+namespace {
+
+// Whether a queue is the maker's: the cached verdict while the scheduler's
+// PPD is not newer than the one it was decided on, else the PPD's own.
+// False for a queue whose PPD cannot be fetched or opened.
+bool isMakerQueue(const QString& name, MakerVerdictCache& cache)
+{
+    const std::time_t now = std::time(nullptr);
+    const MakerVerdictCache::Entry* cached = cache.find(name);
+    // A time to come is no PPD's: such an entry is not trusted.
+    if (cached && cached->modified > now)
+        cached = nullptr;
+    std::time_t modified = cached ? cached->modified : 0;
+    char buffer[1024] = "";
+    const http_status_t status =
+        cupsGetPPD3(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), &modified, buffer, sizeof buffer);
+    if (status == HTTP_STATUS_NOT_MODIFIED && cached) {
+        if (buffer[0])
+            QFile::remove(QFile::decodeName(buffer));
+        return cached->maker;
+    }
+    if (status != HTTP_STATUS_OK) {
+        if (buffer[0])
+            QFile::remove(QFile::decodeName(buffer));
+        cache.remove(name);
+        return false;
+    }
+    const QString path = QFile::decodeName(buffer);
+    ppd_file_t* ppd = ppdOpenFile(buffer);
+    const bool maker = ppd && PrintQueues::isMakerPpd(ppd);
+    if (ppd)
+        ppdClose(ppd);
+    // The copy may be a symbolic link to the scheduler's own file: removing
+    // it removes the link only.
+    QFile::remove(path);
+    // Times count in seconds: a PPD changed again within the second it was
+    // read in would look unchanged, so such a verdict is not kept.
+    if (ppd && modified > 0 && modified < now)
+        cache.store(name, modified, maker);
+    else
+        cache.remove(name);
+    return maker;
+}
+
+} // namespace
+
 QStringList PrintQueues::listMakerQueues()
 {
     s_knownQueueNames.clear();
+    s_listedQueues.clear();
     QStringList result;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests(&dests);
-    for (int i = 0; i < count; ++i) {
-        const QString name = QString::fromUtf8(dests[i].name);
-        // Instances of a queue come as entries of their own with the same
-        // name; the queue is examined and listed once.
-        if (s_knownQueueNames.contains(name))
+    bool answered = false;
+    const QList<QueueInfo> queues = queueInfos(&answered);
+    if (!answered)
+        return result;
+    MakerVerdictCache cache;
+    cache.load();
+    for (const QueueInfo& queue : queues) {
+        // Each queue is examined and listed once.
+        if (s_knownQueueNames.contains(queue.name))
             continue;
-        s_knownQueueNames.insert(name);
-        const QueuePpd ppd(name);
-        if (ppd.isOpen() && isMakerPpd(ppd.ppd()))
-            result.append(name);
+        s_knownQueueNames.insert(queue.name);
+        if (isMakerQueue(queue.name, cache)) {
+            result.append(queue.name);
+            s_listedQueues.insert(queue.name, queue);
+        }
     }
-    cupsFreeDests(count, dests);
+    cache.keepOnly(s_knownQueueNames);
+    cache.save();
     return result;
 }
 
 QSet<QString> PrintQueues::knownQueueNames()
 {
     return s_knownQueueNames;
+}
+
+PrintQueues::QueueInfo PrintQueues::listedQueue(const QString& queueName)
+{
+    return s_listedQueues.value(queueName);
 }
 
 QString PrintQueues::fetchQueuePpd(const QString& queueName)
@@ -161,29 +263,46 @@ QString PrintQueues::queueDeviceUri(const QString& queueName)
 
 QString PrintQueues::queueStatus(const QString& queueName)
 {
-    QProcess lpstat;
-    startLpstat(lpstat, queueName);
-    return statusFromLpstat(lpstat);
+    bool answered = false;
+    const QList<QueueInfo> queues = queueInfos(&answered);
+    if (!answered)
+        return QCoreApplication::translate("QObject",
+                                           "Error: Printer does not exist or lpstat failed.");
+    for (const QueueInfo& queue : queues) {
+        if (queue.name == queueName)
+            return translatedStatus(statusWord(queue));
+    }
+    return QString();
 }
 
-QStringList PrintQueues::queueStatuses(const QStringList& queueNames)
+QString PrintQueues::statusWord(const QueueInfo& queue)
 {
-    // Each lpstat mostly waits for the scheduler, so a few run side by side:
-    // a table of dozens of queues then costs about as much as a handful.
-    constexpr int kSideBySide = 8;
-    QStringList statuses;
-    statuses.reserve(queueNames.size());
-    for (int first = 0; first < queueNames.size(); first += kSideBySide) {
-        const int count = qMin(kSideBySide, int(queueNames.size()) - first);
-        std::vector<std::unique_ptr<QProcess>> batch;
-        for (int i = 0; i < count; ++i) {
-            batch.push_back(std::make_unique<QProcess>());
-            startLpstat(*batch.back(), queueNames.at(first + i));
-        }
-        for (const auto& lpstat : batch)
-            statuses.append(statusFromLpstat(*lpstat));
+    // What `lpstat -p` reports and its classification makes of it: an idle
+    // queue "is idle", a busy one is "now printing" a job, and a stopped one
+    // is "disabled", with the reason "Paused" that the scheduler gives a
+    // queue stopped without one. Whether the queue accepts jobs is not part
+    // of that report: a queue that rejects jobs is still idle.
+    switch (queue.state) {
+    case IPP_PSTATE_IDLE:
+        return QStringLiteral("Idle");
+    case IPP_PSTATE_PROCESSING:
+        return QStringLiteral("Printing");
+    case IPP_PSTATE_STOPPED:
+        return QStringLiteral("Paused");
+    default:
+        return QString();
     }
-    return statuses;
+}
+
+QString PrintQueues::translatedStatus(const QString& word)
+{
+    if (word == QLatin1String("Idle"))
+        return QCoreApplication::translate("QObject", "Idle");
+    if (word == QLatin1String("Paused"))
+        return QCoreApplication::translate("QObject", "Paused");
+    if (word == QLatin1String("Printing"))
+        return QCoreApplication::translate("QObject", "Printing");
+    return word;
 }
 
 QString PrintQueues::classifyStatus(const QString& lpstatOutput)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,13 +24,34 @@ public:
     static int commandTimeout() { return s_commandTimeout; }
     static void setCommandTimeout(int milliseconds) { s_commandTimeout = milliseconds; }
 
-    // The names of all destinations (instances are not told apart).
+    // One queue as the scheduler reports it.
+    struct QueueInfo
+    {
+        QString name;
+        QString deviceUri;
+        // IPP printer-state: 3 idle, 4 processing, 5 stopped; 0 unknown.
+        int state = 0;
+        QStringList stateReasons;
+        bool acceptingJobs = false;
+    };
+
+    // Every queue of the scheduler with its state, in the scheduler's order,
+    // from one CUPS-Get-Printers request. `ok` is false when the scheduler
+    // could not be asked.
+    static QList<QueueInfo> queueInfos(bool* ok = nullptr);
+
+    // The names of all destinations (instances are not told apart): the
+    // same request and list as listMakerQueues().
     static QSet<QString> allQueueNames();
     // The maker's queues, in the scheduler's order, each name once. Also
-    // refreshes knownQueueNames().
+    // refreshes knownQueueNames() and listedQueue(). A queue's PPD is only
+    // fetched when it changed since the verdict was cached.
     static QStringList listMakerQueues();
     // The names of all destinations seen by the last listMakerQueues().
     static QSet<QString> knownQueueNames();
+    // A queue as the last listMakerQueues() saw it (name empty when it was
+    // not listed).
+    static QueueInfo listedQueue(const QString& queueName);
 
     // Fetches the queue's PPD into a temporary file and returns its path;
     // empty when the queue has no PPD. The caller deletes the file (QueuePpd
@@ -39,12 +61,16 @@ public:
     static QString queueDeviceUri(const QString& queueName);
 
     // The queue's state as a display text: "Idle", "Paused" or "Printing"
-    // (translated), else lpstat's own output without line ends.
+    // (translated); empty for a queue the scheduler does not know.
     static QString queueStatus(const QString& queueName);
-    // queueStatus() of each queue, in the same order; the lpstat commands run
-    // a few at a time side by side.
-    static QStringList queueStatuses(const QStringList& queueNames);
-    // The classification of lpstat output used by queueStatus().
+    // The untranslated status word of a reported state ("Idle", "Paused",
+    // "Printing"), the word the classification of lpstat's report of the
+    // same state gives; empty for an unknown state.
+    static QString statusWord(const QueueInfo& queue);
+    // The display text of a status word.
+    static QString translatedStatus(const QString& word);
+    // The classification of `lpstat -p` output: "Idle", "Paused" or
+    // "Printing" (translated), else the output itself.
     static QString classifyStatus(const QString& lpstatOutput);
 
     // Stores the user's default options of the queue with lpoptions. Only
@@ -64,5 +90,6 @@ public:
 
 private:
     static QSet<QString> s_knownQueueNames;
+    static QHash<QString, QueueInfo> s_listedQueues;
     static int s_commandTimeout;
 };

@@ -7,7 +7,6 @@
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -18,6 +17,8 @@
 
 namespace {
 constexpr int kEmptyColumnWidth = 186;
+// The untranslated status word of a row, for new texts in another language.
+constexpr int kStatusWordRole = Qt::UserRole + 1;
 
 // Queue names, device URIs and lpstat output are shown exactly as they are.
 QTableWidgetItem* plainItem(const QString& text)
@@ -70,6 +71,9 @@ void PrinterTab::createWidgets()
     printerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     printerTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Printers")));
     printerTable->horizontalHeader()->setStretchLastSection(true);
+    // Headers in one weight: Qt would set them in bold while a row is
+    // selected, and the weight would change as the list is read again.
+    printerTable->horizontalHeader()->setHighlightSections(false);
     printerTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     printerTable->setTabKeyNavigation(false);
     // Focus that arrives without a click (the window becoming active) would
@@ -92,10 +96,11 @@ void PrinterTab::createWidgets()
     rootWarningLabel =
         new QLabel(tr("Root access is required to make changes to installable options"), this);
     rootWarningLabel->setAccessibleName(QStringLiteral("lblRootWarning"));
+    // The frame keeps the text's place but is not to be seen: the tab shows
+    // the window's background picture, which no single colour matches.
     rootWarningLabel->setStyleSheet(
         QStringLiteral("QLabel{color: red; font-family: Sans; font-size: 10px; border-width: 1px; "
-                       "border-color: %1; border-style: solid}")
-            .arg(QApplication::palette().color(backgroundRole()).name()));
+                       "border-color: transparent; border-style: solid}"));
     rootWarningLabel->hide();
 
     auto* captionGrid = new QGridLayout;
@@ -124,13 +129,18 @@ void PrinterTab::createWidgets()
 
 void PrinterTab::fillPrinterRows()
 {
+    // One request to the scheduler lists the queues with their device URIs
+    // and states.
     const QStringList queues = PrintQueues::listMakerQueues();
-    const QStringList statuses = PrintQueues::queueStatuses(queues);
     printerTable->setRowCount(queues.size());
     for (int row = 0; row < queues.size(); ++row) {
+        const PrintQueues::QueueInfo queue = PrintQueues::listedQueue(queues.at(row));
         printerTable->setItem(row, 0, plainItem(queues.at(row)));
-        printerTable->setItem(row, 1, plainItem(PrintQueues::queueDeviceUri(queues.at(row))));
-        printerTable->setItem(row, 2, plainItem(statuses.at(row)));
+        printerTable->setItem(row, 1, plainItem(queue.deviceUri));
+        const QString word = PrintQueues::statusWord(queue);
+        QTableWidgetItem* status = plainItem(PrintQueues::translatedStatus(word));
+        status->setData(kStatusWordRole, word);
+        printerTable->setItem(row, 2, status);
     }
 }
 
@@ -305,17 +315,12 @@ void PrinterTab::retranslateUi()
     printerTable->horizontalHeaderItem(1)->setText(tr("Destination"));
     printerTable->horizontalHeaderItem(2)->setText(tr("Status"));
     name = tr("Printer");
-    QStringList queues;
-    QList<int> rows;
+    // New texts only: the states are those of the last listing.
     for (int row = 0; row < printerTable->rowCount(); ++row) {
-        if (const QTableWidgetItem* item = printerTable->item(row, 0)) {
-            queues.append(item->text());
-            rows.append(row);
-        }
+        if (QTableWidgetItem* status = printerTable->item(row, 2))
+            status->setText(
+                PrintQueues::translatedStatus(status->data(kStatusWordRole).toString()));
     }
-    const QStringList statuses = PrintQueues::queueStatuses(queues);
-    for (int i = 0; i < rows.size(); ++i)
-        printerTable->setItem(rows.at(i), 2, plainItem(statuses.at(i)));
     installedOptionsLabel->setText(tr("Installed options"));
     rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
 }
@@ -323,7 +328,12 @@ void PrinterTab::retranslateUi()
 void PrinterTab::refreshPrinterList()
 {
     const bool tableWasBlocked = printerTable->blockSignals(true);
-    const int row = printerTable->currentRow();
+    // The queue being edited keeps its highlight wherever it now sorts.
+    QString selected;
+    if (const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet())
+        selected = set->printerName();
+    else if (const QTableWidgetItem* item = printerTable->item(printerTable->currentRow(), 0))
+        selected = item->text();
     int widths[3];
     for (int column = 0; column < 3; ++column)
         widths[column] = printerTable->columnWidth(column);
@@ -341,8 +351,15 @@ void PrinterTab::refreshPrinterList()
         printerTable->resizeRowsToContents();
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, widths[column]);
-        if (row >= 0 && row < printerTable->rowCount())
-            printerTable->selectRow(row);
+        const QList<QTableWidgetItem*> found =
+            selected.isEmpty() ? QList<QTableWidgetItem*>()
+                               : printerTable->findItems(selected, Qt::MatchExactly);
+        for (QTableWidgetItem* item : found) {
+            if (item->column() == 0) {
+                printerTable->selectRow(item->row());
+                break;
+            }
+        }
     }
 
     blockOptionSignals(false);

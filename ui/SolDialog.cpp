@@ -230,6 +230,10 @@ void SolDialog::printerChanged(int row, int collumn, int previousRow, int previo
         return;
 
     setConstraints();
+    // The pass ends with the installed-printers check, which unselects a
+    // queue that vanished meanwhile: no buttons without a printer then.
+    if (!PrinterOptionSet::currentOptionSet())
+        return;
     enableMainButtons(true);
 }
 
@@ -400,7 +404,9 @@ QMultiHash<QString, QString> SolDialog::withExtraSettings(const QHash<QString, Q
 void SolDialog::slotButtonApply()
 {
     applyOk = true;
-    printerTab->refreshPrinterList();
+    // The list is read again only when the set of queues changed.
+    if (PrintQueues::allQueueNames() != PrintQueues::knownQueueNames())
+        printerTab->refreshPrinterList();
 
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     if (!set) {

@@ -296,7 +296,7 @@
         </message>
         <message>
             <source>Idle</source>
-            <translation>Inactive</translation>
+            <translation>Prête</translation>
         </message>
         <message>
             <source>Off</source>

@@ -21,6 +21,8 @@ private slots:
     void catalogueChoice_data();
     void catalogueChoice();
     void cataloguesAreEmbedded();
+    void glIntegrationKeepsTheUsersChoice_data();
+    void glIntegrationKeepsTheUsersChoice();
 
 private:
     static QProcessEnvironment headless(const QString& dataDir);
@@ -164,6 +166,34 @@ void tst_startup::cataloguesAreEmbedded()
         QVERIFY(!translator.translate("QDialogButtonBox", "&OK").isEmpty());
     }
     QVERIFY(QFile::exists(QStringLiteral(":/strings/english")));
+}
+
+void tst_startup::glIntegrationKeepsTheUsersChoice_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("not set") << false << QByteArray() << QByteArray("none");
+    QTest::newRow("the user's choice") << true << QByteArray("xcb_glx") << QByteArray("xcb_glx");
+    QTest::newRow("set empty") << true << QByteArray() << QByteArray();
+}
+
+void tst_startup::glIntegrationKeepsTheUsersChoice()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, expected);
+    const QByteArray name("QT_XCB_GL_INTEGRATION");
+    if (set)
+        qputenv(name.constData(), value);
+    else
+        qunsetenv(name.constData());
+    Startup::setPlatformDefaults();
+    const bool isSet = qEnvironmentVariableIsSet(name.constData());
+    const QByteArray result = qgetenv(name.constData());
+    qunsetenv(name.constData());
+    QVERIFY(isSet);
+    QCOMPARE(result, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

@@ -1,3 +1,4 @@
+#include "model/MakerVerdictCache.h"
 #include "model/PrintQueues.h"
 #include "model/QueuePpd.h"
 #include "tests/support/SchedulerEnvironment.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cups/cups.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: runs against the private scheduler with the
 // sample queues (tools/private-cups samples).
@@ -20,13 +23,18 @@ private slots:
     void makerQueuesAreListedOnce();
     void knownQueueNamesAreAllDestinations();
     void canaryNameRunsNothing();
-    void statusPassesTheNameUnchanged_data();
-    void statusPassesTheNameUnchanged();
+    void statusRunsNoCommand_data();
+    void statusRunsNoCommand();
     void statusOfTheRealScheduler_data();
     void statusOfTheRealScheduler();
     void statusWithoutLpstat();
-    void statusJoinsOutputLines();
-    void statusesOfManyQueuesKeepTheirOrder();
+    void statusMatchesLpstat_data();
+    void statusMatchesLpstat();
+    void pausedQueueNamedLikeAnOption();
+    void listingCarriesEachQueuesState();
+    void makerVerdictIsCachedPerModification();
+    void corruptVerdictCacheIsIgnored_data();
+    void corruptVerdictCacheIsIgnored();
     void classify_data();
     void classify();
     void deviceUri();
@@ -41,6 +49,9 @@ private slots:
     void noTemporaryCopyLeft();
 
 private:
+    static QString lpstatStatus(const QString& name);
+    static QByteArray cacheText();
+    static bool writeCache(const QByteArray& text);
     QString fakeCommand(const QString& name, const QString& script);
     QString lpoptionsFile() const;
 
@@ -118,28 +129,27 @@ void tst_printqueues::canaryNameRunsNothing()
         QVERIFY2(!QFile::exists(dir + QStringLiteral("/solcanary")), qPrintable(dir));
 }
 
-void tst_printqueues::statusPassesTheNameUnchanged_data()
+void tst_printqueues::statusRunsNoCommand_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("command substitution") << canary;
-    QTest::newRow("backticks") << QStringLiteral("q`touch solcanary`");
-    QTest::newRow("double quote") << QStringLiteral("q\"; touch solcanary; \"");
-    QTest::newRow("semicolon and blank") << QStringLiteral("a; touch solcanary");
-    QTest::newRow("leading dash") << QStringLiteral("-E");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("command substitution") << canary << "Idle";
+    QTest::newRow("backticks") << QStringLiteral("q`touch solcanary`") << "";
+    QTest::newRow("double quote") << QStringLiteral("q\"; touch solcanary; \"") << "";
+    QTest::newRow("semicolon and blank") << QStringLiteral("a; touch solcanary") << "";
+    QTest::newRow("leading dash") << QStringLiteral("-E") << "";
 }
 
-void tst_printqueues::statusPassesTheNameUnchanged()
+void tst_printqueues::statusRunsNoCommand()
 {
+    // The state comes from the scheduler itself: an lpstat on the path is
+    // never run, whatever the name holds.
     QFETCH(QString, name);
-    const QString argsFile = m_work.path() + QStringLiteral("/lpstat-args");
-    QFile::remove(argsFile);
+    QFETCH(QString, expected);
     fakeCommand(
         QStringLiteral("lpstat"),
-        QStringLiteral("printf '%s\\n' \"$@\" > '%1'\necho \"printer $2 is idle.\"").arg(argsFile));
-    QCOMPARE(PrintQueues::queueStatus(name), QStringLiteral("Idle"));
-    QFile args(argsFile);
-    QVERIFY(args.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("-p\n") + name + QLatin1Char('\n'));
+        QStringLiteral("touch '%1/solcanary'\necho \"printer $2 is idle.\"").arg(m_work.path()));
+    QCOMPARE(PrintQueues::queueStatus(name), expected);
     QVERIFY(!QFile::exists(m_work.path() + QStringLiteral("/solcanary")));
 }
 
@@ -166,32 +176,178 @@ void tst_printqueues::statusWithoutLpstat()
     const QString empty = m_work.path() + QStringLiteral("/empty-bin");
     QDir().mkpath(empty);
     qputenv("PATH", QFile::encodeName(empty));
-    QCOMPARE(PrintQueues::queueStatus(QStringLiteral("Velora_C6020")),
-             QStringLiteral("Error: Printer does not exist or lpstat failed."));
+    QCOMPARE(PrintQueues::queueStatus(QStringLiteral("Velora_C6020")), QStringLiteral("Idle"));
 }
 
-void tst_printqueues::statusJoinsOutputLines()
+QString tst_printqueues::lpstatStatus(const QString& name)
 {
-    fakeCommand(QStringLiteral("lpstat"),
-                QStringLiteral("echo 'printer X disabled since today -'\necho '\treason unknown'"));
-    QCOMPARE(PrintQueues::queueStatus(QStringLiteral("X")),
-             QStringLiteral("printer X disabled since today -\treason unknown"));
+    // The reference: what the lpstat classification makes of `lpstat -p`.
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), name});
+    if (!lpstat.waitForFinished(30000))
+        return QStringLiteral("lpstat failed");
+    QString output = QString::fromUtf8(lpstat.readAllStandardOutput().left(1023));
+    output.remove(QLatin1Char('\n'));
+    return PrintQueues::classifyStatus(output);
 }
 
-void tst_printqueues::statusesOfManyQueuesKeepTheirOrder()
+void tst_printqueues::statusMatchesLpstat_data()
 {
-    // More queues than run side by side: every answer lands in its own row.
-    fakeCommand(QStringLiteral("lpstat"), QStringLiteral("printf 'state of %s' \"$2\""));
-    QStringList names;
-    QStringList expected;
-    for (int i = 0; i < 19; ++i) {
-        names << QStringLiteral("Queue_%1").arg(i);
-        expected << QStringLiteral("state of Queue_%1").arg(i);
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("sameAsLpstat");
+    QTest::newRow("idle") << "idle"
+                          << "Idle" << true;
+    QTest::newRow("printing") << "printing"
+                              << "Printing" << true;
+    QTest::newRow("paused") << "paused"
+                            << "Paused" << true;
+    QTest::newRow("rejecting jobs") << "rejecting"
+                                    << "Idle" << true;
+    // lpstat then shows the reason "Rejecting Jobs" instead of "Paused", and
+    // its classification the whole report: the queue is still paused.
+    QTest::newRow("paused and rejecting") << "paused rejecting"
+                                          << "Paused" << false;
+}
+
+void tst_printqueues::statusMatchesLpstat()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, expected);
+    QFETCH(bool, sameAsLpstat);
+    const QString queue = QStringLiteral("State_Queue");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-c6020.ppd"))));
+    const QString hold = m_work.path() + QStringLiteral("/hold");
+    if (state.contains(QLatin1String("paused")))
+        QVERIFY(SchedulerEnvironment::queueOperation(queue, IPP_OP_PAUSE_PRINTER));
+    if (state.contains(QLatin1String("rejecting")))
+        QVERIFY(SchedulerEnvironment::queueOperation(queue, IPP_OP_CUPS_REJECT_JOBS));
+    if (state == QLatin1String("printing"))
+        QVERIFY(SchedulerEnvironment::startHeldJob(queue, hold));
+
+    const QString reference = lpstatStatus(queue);
+    const QString status = PrintQueues::queueStatus(queue);
+    QVERIFY(PrintQueues::listMakerQueues().contains(queue));
+    const QString listed = PrintQueues::statusWord(PrintQueues::listedQueue(queue));
+
+    // The job ends once its hold file is gone; the queue goes with it.
+    QFile::remove(hold);
+    for (int i = 0; i < 200 && PrintQueues::queueStatus(queue) == QLatin1String("Printing"); ++i)
+        QTest::qWait(50);
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+
+    if (sameAsLpstat)
+        QCOMPARE(status, reference);
+    else
+        QVERIFY2(reference.contains(QLatin1String(" disabled since ")), qPrintable(reference));
+    QCOMPARE(status, expected);
+    QCOMPARE(listed, expected);
+}
+
+void tst_printqueues::pausedQueueNamedLikeAnOption()
+{
+    // lpstat reads "-r" as an option and reports every queue, idle ones
+    // among them; the scheduler's own answer is about this queue.
+    const QString queue = QStringLiteral("-r");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-c6020.ppd"))));
+    QVERIFY(SchedulerEnvironment::queueOperation(queue, IPP_OP_PAUSE_PRINTER));
+    const QString status = PrintQueues::queueStatus(queue);
+    const bool listed = PrintQueues::listMakerQueues().contains(queue);
+    const QString word = PrintQueues::statusWord(PrintQueues::listedQueue(queue));
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    QCOMPARE(status, QStringLiteral("Paused"));
+    QVERIFY(listed);
+    QCOMPARE(word, QStringLiteral("Paused"));
+}
+
+void tst_printqueues::listingCarriesEachQueuesState()
+{
+    // One request lists every queue with its own device URI and state.
+    const QString paused = QStringLiteral("Velora_M2010");
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_PAUSE_PRINTER));
+    const QStringList queues = PrintQueues::listMakerQueues();
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_RESUME_PRINTER));
+    QVERIFY(queues.contains(paused));
+    for (const QString& name : queues) {
+        const PrintQueues::QueueInfo queue = PrintQueues::listedQueue(name);
+        QCOMPARE(queue.name, name);
+        QCOMPARE(queue.deviceUri, QStringLiteral("file:/dev/null"));
+        QVERIFY(queue.acceptingJobs);
+        QCOMPARE(PrintQueues::statusWord(queue),
+                 name == paused ? QStringLiteral("Paused") : QStringLiteral("Idle"));
+        QCOMPARE(queue.stateReasons.contains(QLatin1String("paused")), name == paused);
     }
-    names << QStringLiteral("q$(touch${IFS}x)`y`");
-    expected << QStringLiteral("state of q$(touch${IFS}x)`y`");
-    QCOMPARE(PrintQueues::queueStatuses(names), expected);
-    QVERIFY(PrintQueues::queueStatuses({}).isEmpty());
+    // Queues that are not the maker's are known but not listed.
+    QVERIFY(PrintQueues::knownQueueNames().contains(QStringLiteral("Quillon_P400")));
+    QVERIFY(PrintQueues::listedQueue(QStringLiteral("Quillon_P400")).name.isEmpty());
+}
+
+QByteArray tst_printqueues::cacheText()
+{
+    QFile file(MakerVerdictCache::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool tst_printqueues::writeCache(const QByteArray& text)
+{
+    QFile file(MakerVerdictCache::filePath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+void tst_printqueues::makerVerdictIsCachedPerModification()
+{
+    const QString queue = QStringLiteral("Velora_C6020");
+    QVERIFY(PrintQueues::listMakerQueues().contains(queue));
+    const QHash<QString, MakerVerdictCache::Entry> entries = MakerVerdictCache::parse(cacheText());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        QVERIFY(PrintQueues::knownQueueNames().contains(it.key()));
+    QVERIFY(entries.value(queue).maker);
+    QVERIFY(!entries.value(QStringLiteral("Quillon_P400")).maker);
+    const std::time_t modified = entries.value(queue).modified;
+    QVERIFY(modified > 0);
+
+    // While the PPD is not newer, the stored verdict stands: its PPD is not
+    // fetched again.
+    QHash<QString, MakerVerdictCache::Entry> changed = entries;
+    changed[queue].maker = false;
+    QVERIFY(writeCache(MakerVerdictCache::format(changed)));
+    QVERIFY(!PrintQueues::listMakerQueues().contains(queue));
+
+    // A verdict on an older PPD is decided again.
+    changed[queue].modified = modified - 1;
+    QVERIFY(writeCache(MakerVerdictCache::format(changed)));
+    QVERIFY(PrintQueues::listMakerQueues().contains(queue));
+    QCOMPARE(MakerVerdictCache::parse(cacheText()), entries);
+}
+
+void tst_printqueues::corruptVerdictCacheIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage\n\x01 maker", 19);
+    QTest::newRow("no time") << QByteArray("abc other Velora_C6020\n");
+    QTest::newRow("time to come") << QByteArray("99999999999 other Velora_C6020\n");
+    QTest::newRow("unknown verdict") << QByteArray("99999999999 perhaps Velora_C6020\n");
+    QTest::newRow("no name") << QByteArray("99999999999 other\n");
+    QTest::newRow("extra field") << QByteArray("99999999999 other Velora_C6020 x\n");
+    QTest::newRow("negative time") << QByteArray("-5 other Velora_C6020\n");
+    QTest::newRow("cut short") << QByteArray("99999999999 oth");
+}
+
+void tst_printqueues::corruptVerdictCacheIsIgnored()
+{
+    QFETCH(QByteArray, text);
+    PrintQueues::listMakerQueues();
+    const QByteArray good = cacheText();
+    QVERIFY(writeCache(text));
+    QStringList queues = PrintQueues::listMakerQueues();
+    queues.sort();
+    QStringList expected{QStringLiteral("Brio_C3"), QStringLiteral("Velora_C6020"),
+                         QStringLiteral("Velora_M2010"), canary};
+    expected.sort();
+    QCOMPARE(queues, expected);
+    QCOMPARE(MakerVerdictCache::parse(cacheText()), MakerVerdictCache::parse(good));
 }
 
 void tst_printqueues::classify_data()
@@ -204,6 +360,8 @@ void tst_printqueues::classify_data()
                               << "Printing";
     QTest::newRow("disabled is returned as is") << "printer Office disabled since Mon -"
                                                 << "printer Office disabled since Mon -";
+    QTest::newRow("paused, lines joined") << "printer Office disabled since Mon -\tPaused"
+                                          << "Paused";
     QTest::newRow("French paused")
         << QString::fromUtf8("l'imprimante Office est désactivée") << "Paused";
     QTest::newRow("German idle") << "Drucker Office ist im Leerlauf."

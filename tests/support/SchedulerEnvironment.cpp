@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -68,4 +71,69 @@ bool SchedulerEnvironment::addQueue(const QString& name, const QString& ppdPath)
 bool SchedulerEnvironment::removeQueue(const QString& name)
 {
     return runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
+namespace {
+
+ipp_t* printerRequest(const QString& name, ipp_op_t operation)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", name.toUtf8().constData());
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    return request;
+}
+
+int printerState(const QString& name)
+{
+    ipp_t* request = printerRequest(name, IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* state =
+        response ? ippFindAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr;
+    const int result = state ? ippGetInteger(state, 0) : 0;
+    ippDelete(response);
+    return result;
+}
+
+} // namespace
+
+bool SchedulerEnvironment::queueOperation(const QString& name, int operation)
+{
+    ipp_t* response =
+        cupsDoRequest(CUPS_HTTP_DEFAULT, printerRequest(name, ipp_op_t(operation)), "/admin/");
+    const bool ok = response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    ippDelete(response);
+    return ok;
+}
+
+bool SchedulerEnvironment::startHeldJob(const QString& name, const QString& holdFile)
+{
+    QFile hold(holdFile);
+    if (!hold.open(QIODevice::WriteOnly))
+        return false;
+    hold.close();
+    const QString job = holdFile + QStringLiteral(".ps");
+    QFile document(job);
+    if (!document.open(QIODevice::WriteOnly) || document.write("%!PS\nshowpage\n") < 0)
+        return false;
+    document.close();
+    // The maker's filter takes PostScript prepared for the printer as it is.
+    const bool submitted =
+        runQuietly(QStringLiteral("lp"), {QStringLiteral("-d"), name, QStringLiteral("-t"),
+                                          QStringLiteral("hold:") + holdFile, QStringLiteral("-o"),
+                                          QStringLiteral("document-format=application/"
+                                                         "vnd.cups-postscript"),
+                                          job});
+    QFile::remove(job);
+    for (int i = 0; submitted && i < 200; ++i) {
+        if (printerState(name) == IPP_PSTATE_PROCESSING)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }

@@ -18,4 +18,12 @@ public:
     // Adds a queue (file:/dev/null) with the given PPD to the scheduler.
     static bool addQueue(const QString& name, const QString& ppdPath);
     static bool removeQueue(const QString& name);
+    // Sends an IPP operation without further attributes to a queue, for
+    // example IPP_OP_PAUSE_PRINTER or IPP_OP_CUPS_REJECT_JOBS. Any queue name
+    // works, one beginning with "-" too.
+    static bool queueOperation(const QString& name, int operation);
+    // Submits a job that stays printing while `holdFile` exists (at most a
+    // minute; see tools/private-cups-filter) and waits until the queue
+    // reports it as printing.
+    static bool startHeldJob(const QString& name, const QString& holdFile);
 };

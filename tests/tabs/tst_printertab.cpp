@@ -9,11 +9,14 @@
 #include "ui/SolDialog.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
+#include <cups/cups.h>
 #include <unistd.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: the Printer tab inside the main window, against
@@ -33,6 +36,11 @@ private slots:
     void refreshKeepsWidthsAndRow();
     void queueGoneBeforeSelection();
     void clearedSelectionEmptiesTheArea();
+    void pausedQueueNamedLikeAnOption();
+    void selectionRenewsTheTextsOnly();
+    void refreshFollowsTheQueueByName();
+    void rootWarningFrameIsInvisible();
+    void headersKeepTheirWeightAfterARefresh();
 
 private:
     int rowOf(PrinterTab* tab, const QString& queue) const;
@@ -262,6 +270,127 @@ void tst_printertab::clearedSelectionEmptiesTheArea()
     QVERIFY(!tab->optionLabel(QStringLiteral("Option8")));
     QVERIFY(!tab->installedCaption()->isEnabled());
     QVERIFY(!tab->rootWarning()->isVisibleTo(tab));
+}
+
+void tst_printertab::pausedQueueNamedLikeAnOption()
+{
+    const QString queue = QStringLiteral("-r");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    QVERIFY(SchedulerEnvironment::queueOperation(queue, IPP_OP_PAUSE_PRINTER));
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->refreshPrinterList();
+    const int row = rowOf(tab, queue);
+    const QString status = row >= 0 ? tab->table()->item(row, 2)->text() : QString();
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
+    tab->refreshPrinterList();
+    QVERIFY(row >= 0);
+    QCOMPARE(status, QStringLiteral("Paused"));
+}
+
+void tst_printertab::selectionRenewsTheTextsOnly()
+{
+    // A selection puts the window's texts into the language anew; the states
+    // stay those of the last listing (no question to the scheduler).
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(":/strings/french")));
+    QCoreApplication::installTranslator(&french);
+    const QString paused = QStringLiteral("Velora_M2010");
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_PAUSE_PRINTER));
+
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    const QString idle = tab->table()->item(rowOf(tab, QStringLiteral("Brio_C3")), 2)->text();
+    const QString unasked = tab->table()->item(rowOf(tab, paused), 2)->text();
+    const QString header = tab->table()->horizontalHeaderItem(2)->text();
+
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_RESUME_PRINTER));
+    QCoreApplication::removeTranslator(&french);
+    // An idle queue is ready to print.
+    QCOMPARE(idle, QString::fromUtf8("Prête"));
+    QCOMPARE(unasked, idle);
+    QCOMPARE(header, QString::fromUtf8("État"));
+}
+
+void tst_printertab::refreshFollowsTheQueueByName()
+{
+    PrinterTab* tab = m_dialog->printerPage();
+    QTableWidget* table = tab->table();
+    const QString edited = QStringLiteral("Velora_M2010");
+    table->setCurrentCell(rowOf(tab, edited), 0);
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+
+    // A queue that sorts first moves every row down by one.
+    const QString first = QStringLiteral("AAA_Printertab_First");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        first, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    tab->refreshPrinterList();
+    const int withFirst = table->currentRow();
+    const QList<QTableWidgetItem*> selected = table->selectedItems();
+    QVERIFY(SchedulerEnvironment::removeQueue(first));
+    QCOMPARE(rowOf(tab, first), 0);
+    QCOMPARE(withFirst, rowOf(tab, edited));
+    QCOMPARE(selected.size(), 3);
+    for (QTableWidgetItem* item : selected)
+        QCOMPARE(item->row(), withFirst);
+
+    tab->refreshPrinterList();
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), edited);
+    QCOMPARE(PrinterOptionSet::currentOptionSet()->printerName(), edited);
+}
+
+void tst_printertab::rootWarningFrameIsInvisible()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    PrinterTab* tab = m_dialog->printerPage();
+    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    auto* box = qobject_cast<QCheckBox*>(tab->optionWidget(QStringLiteral("Option19")));
+    QVERIFY(box);
+
+    const QImage without = m_dialog->grab().toImage();
+    box->setChecked(!box->isChecked());
+    QLabel* warning = tab->rootWarning();
+    QVERIFY(warning->isVisible());
+    const QImage with = m_dialog->grab().toImage();
+    box->setChecked(!box->isChecked());
+
+    // The frame's lines show what lies behind them.
+    const QRect frame(warning->mapTo(m_dialog, QPoint(0, 0)), warning->size());
+    QVERIFY(frame.width() > 2 && frame.height() > 2);
+    const qreal ratio = with.devicePixelRatio();
+    const auto same = [&](int x, int y) {
+        const QPoint p(qRound(x * ratio), qRound(y * ratio));
+        return with.pixel(p) == without.pixel(p);
+    };
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        QVERIFY2(same(x, frame.top()), qPrintable(QString::number(x)));
+        QVERIFY2(same(x, frame.bottom()), qPrintable(QString::number(x)));
+    }
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        QVERIFY2(same(frame.left(), y), qPrintable(QString::number(y)));
+        QVERIFY2(same(frame.right(), y), qPrintable(QString::number(y)));
+    }
+}
+
+void tst_printertab::headersKeepTheirWeightAfterARefresh()
+{
+    // The headers look the same with or without a selected queue, so a
+    // refresh, which drops and restores the selection, never changes them.
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    PrinterTab* tab = m_dialog->printerPage();
+    QTableWidget* table = tab->table();
+    QHeaderView* header = table->horizontalHeader();
+    const QImage unselected = header->grab().toImage();
+    table->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    QCoreApplication::processEvents();
+    const QImage selected = header->grab().toImage();
+    tab->refreshPrinterList();
+    QCoreApplication::processEvents();
+    const QImage refreshed = header->grab().toImage();
+    QVERIFY(selected == unselected);
+    QVERIFY(refreshed == unselected);
 }
 
 QTEST_MAIN(tst_printertab)

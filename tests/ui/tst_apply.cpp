@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cups/cups.h>
 #include <unistd.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: Apply against the private scheduler: the settings
@@ -36,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void applyWritesEverything();
+    void applyReadsTheListOnlyWhenQueuesChanged();
     void syntheticOptionNeverReachesLpoptions();
     void noQueueSelected();
     void queueDeletedBeforeApply();
@@ -171,6 +173,42 @@ void tst_apply::applyWritesEverything()
     QVERIFY(pageSetup.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(pageSetup.readAll()),
              DesktopSettings::pageSetupText(QStringLiteral("A5")));
+}
+
+void tst_apply::applyReadsTheListOnlyWhenQueuesChanged()
+{
+    select(QStringLiteral("Velora_C6020"));
+    QTableWidget* table = m_dialog->printerPage()->table();
+    const auto statusOf = [table](const QString& queue) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == queue)
+                return table->item(row, 2)->text();
+        }
+        return QString();
+    };
+    const QString paused = QStringLiteral("Velora_M2010");
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_PAUSE_PRINTER));
+
+    // The same queues: the list stays as it was read.
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    const QString unchanged = statusOf(paused);
+
+    // A new queue: the list is read again, states included.
+    const QString added = QStringLiteral("Apply_Added");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        added, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    const QString reread = statusOf(paused);
+    const QString addedStatus = statusOf(added);
+
+    QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_RESUME_PRINTER));
+    QVERIFY(SchedulerEnvironment::removeQueue(added));
+    QCOMPARE(m_watcher->texts(), (QStringList{QStringLiteral("Settings applied."),
+                                              QStringLiteral("Settings applied.")}));
+    QCOMPARE(unchanged, QStringLiteral("Idle"));
+    QCOMPARE(reread, QStringLiteral("Paused"));
+    QCOMPARE(addedStatus, QStringLiteral("Idle"));
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), QStringLiteral("Velora_C6020"));
 }
 
 void tst_apply::syntheticOptionNeverReachesLpoptions()

@@ -19,6 +19,23 @@
 
 #include <unistd.h>
 
+namespace {
+// A tab that removes a queue from the scheduler in the middle of the next
+// constraint pass, before the pass ends with the installed-printers check.
+class VanishingTab : public FakeFeatureTab
+{
+public:
+    using FakeFeatureTab::FakeFeatureTab;
+    QString queueToRemove;
+    void updateCustomConstraints() override
+    {
+        if (!queueToRemove.isEmpty())
+            SchedulerEnvironment::removeQueue(queueToRemove);
+        queueToRemove.clear();
+    }
+};
+} // namespace
+
 // SOL_TEST_NEEDS_SCHEDULER: the main window against the private scheduler
 // with the sample queues, as an ordinary user (the window refuses root).
 class tst_soldialog : public QObject
@@ -40,6 +57,7 @@ private slots:
     void unavailableTabLeavesTheStrip();
     void vanishedQueueIsUnselected();
     void selectingAVanishedQueueLeavesNoPrinter();
+    void queueVanishingInTheFirstPassLeavesNoButtons();
     void cancelRefreshesStoredDefaults();
 
 private:
@@ -353,6 +371,29 @@ void tst_soldialog::cancelRefreshesStoredDefaults()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Duplex=None;None\nPageSize=A5;A4\n"));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void tst_soldialog::queueVanishingInTheFirstPassLeavesNoButtons()
+{
+    const QString queue = QStringLiteral("Soldialog_FirstPass");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    SolDialog dialog;
+    auto* tab = new VanishingTab(&dialog);
+    dialog.appendTab(tab);
+    m_watcher->clear();
+    tab->queueToRemove = queue;
+
+    select(dialog, queue);
+    QCOMPARE(m_watcher->texts(),
+             QStringList{QStringLiteral(
+                 "It looks like your installed printers have changed.\nReloading list now.")});
+    QVERIFY(!PrinterOptionSet::currentOptionSet());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(!dialog.saveAs()->isEnabled());
+    QVERIFY(!dialog.profiles()->isEnabled());
+    QCOMPARE(rowOf(dialog, queue), -1);
 }
 
 QTEST_MAIN(tst_soldialog)
