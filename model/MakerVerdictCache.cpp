@@ -42,10 +42,13 @@ QHash<QString, MakerVerdictCache::Entry> MakerVerdictCache::parse(const QByteArr
             entry.maker = true;
         else if (parts.at(1) != "other")
             continue;
-        const QString name = QString::fromUtf8(parts.at(2));
-        const bool printable = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-            return c.isPrint() && !c.isSpace() && c != QChar::ReplacementCharacter;
-        });
+        // The whole word: a zero byte must not cut a corrupt name down to
+        // another queue's name (the zero byte itself is refused below).
+        const QString name = QString::fromUtf8(parts.at(2).constData(), parts.at(2).size());
+        const bool printable =
+            !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+                return c.isPrint() && !c.isSpace() && c != QChar::ReplacementCharacter;
+            });
         if (printable)
             entries.insert(name, entry);
     }

@@ -333,6 +333,11 @@ void tst_printqueues::corruptVerdictCacheIsIgnored_data()
     QTest::newRow("extra field") << QByteArray("99999999999 other Velora_C6020 x\n");
     QTest::newRow("negative time") << QByteArray("-5 other Velora_C6020\n");
     QTest::newRow("cut short") << QByteArray("99999999999 oth");
+    // A zero byte must not turn a corrupt name into a real queue's name.
+    QTest::newRow("zero byte in a name") << QByteArray::number(QDateTime::currentSecsSinceEpoch()) +
+                                                QByteArray(" other Velora_C6020\0junk\n", 25);
+    QTest::newRow("zero byte as the name")
+        << QByteArray::number(QDateTime::currentSecsSinceEpoch()) + QByteArray(" other \0\n", 9);
 }
 
 void tst_printqueues::corruptVerdictCacheIsIgnored()
