@@ -97,7 +97,9 @@ QString nameFromPpdDefault()
 }
 } // namespace
 
-WatermarkTab::WatermarkTab(QWidget* parent) : Tab(parent)
+WatermarkTab::WatermarkTab(QWidget* parent) : WatermarkTab(parent, parent) {}
+
+WatermarkTab::WatermarkTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -169,6 +171,7 @@ void WatermarkTab::createWidgets()
     // A name starts with a non-blank character and holds no "#" after it.
     lnEditCustomWatermark->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\S[^#]*")), lnEditCustomWatermark));
+    refuseLineBreaks(lnEditCustomWatermark);
 
     chkBxWFlg = new QCheckBox(tr("Repeat watermark"), this);
     named(chkBxWFlg, QStringLiteral("chkBxWFlg"));
@@ -521,6 +524,26 @@ void WatermarkTab::toggleWatermarkSection(bool checked)
     lblCustomWatermark->setEnabled(checked && option(textKeyword));
     lnEditCustomWatermark->setEnabled(checked && option(textKeyword));
     chkBxWFlg->setEnabled(checked && option(repeatKeyword));
+}
+
+void WatermarkTab::forcedChange(QWidget* widget)
+{
+    if (widget != chkButWatermark && widget != chkButSuperWatermark && widget != watermarkTextBox)
+        return;
+    // What a click runs, with the moved widgets marked in the model here
+    // rather than each starting a constraint pass of its own inside this one
+    // (the pass runs again after a forced change anyway).
+    const bool wasBlocked = lnEditCustomWatermark->signalsBlocked();
+    blockOptionSignals(true);
+    if (widget == chkButWatermark)
+        toggleWatermarkSection(chkButWatermark->isChecked());
+    else if (widget == chkButSuperWatermark)
+        toggleSuperWatermark(chkButSuperWatermark->isChecked());
+    else
+        handleWatermarkSelection(watermarkTextBox->currentText());
+    markAllOptions();
+    if (!wasBlocked)
+        blockOptionSignals(false);
 }
 
 void WatermarkTab::toggleSuperWatermark(bool checked)

@@ -29,6 +29,8 @@ class WatermarkTab : public Tab
 
 public:
     explicit WatermarkTab(QWidget* parent);
+    // `dialog` runs the constraint passes; `parent` holds the tab.
+    WatermarkTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -40,6 +42,7 @@ public:
     QHash<QString, QString> collectValues() override;
     QMultiHash<QString, QString> extraSettings() override;
     void retranslateUi() override;
+    void forcedChange(QWidget* widget) override;
 
     // A text the printer offers itself (a predefined watermark), as opposed
     // to the name of a custom watermark.

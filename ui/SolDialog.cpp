@@ -12,6 +12,7 @@
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
@@ -78,6 +79,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     printerTab = addTab(new PrinterTab(this));
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
+    watermarkTab = addTab(new WatermarkTab(this));
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.

@@ -14,6 +14,7 @@ class QDialogButtonBox;
 class QPushButton;
 class SolTabWidget;
 class Tab;
+class WatermarkTab;
 
 // The panel's main window: the vertical strip of feature tabs, the profile
 // buttons, the logo and OK / Apply / Cancel. It creates every tab once, keeps
@@ -97,6 +98,7 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
+    WatermarkTab* watermarkTab = nullptr;
     // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
     // WatermarkTab, GWLTab.
     Tab* imagingTab = nullptr;

@@ -99,6 +99,8 @@ private slots:
     void customButtons();
     void nameInput_data();
     void nameInput();
+    void pastedLineBreaksNeverReachTheName();
+    void forcedChangesActLikeClicks();
     void newSaveDelete();
     void saveOnPredefinedTextRemembersAttributes();
     void predefinedTextWithoutEntryStartsAfresh();
@@ -361,6 +363,61 @@ void tst_watermarktab::nameInput()
     makeTab(makerPpd);
     typeName(typed);
     QCOMPARE(nameEdit->text(), shown);
+}
+
+void tst_watermarktab::pastedLineBreaksNeverReachTheName()
+{
+    writeSettings({"Wren=True;False"});
+    makeTab(makerPpd);
+    nameEdit->insert(QStringLiteral("one\ntwo\r\nthree\r"));
+    QVERIFY(!nameEdit->text().contains('\n'));
+    QVERIFY(!nameEdit->text().contains('\r'));
+    QVERIFY(nameEdit->text().startsWith(QStringLiteral("one two")));
+    newButton->click();
+    for (const QString& stored : tab->customWatermarkList().keys())
+        QVERIFY(CustomWatermarkStore::isStorableName(stored));
+}
+
+void tst_watermarktab::forcedChangesActLikeClicks()
+{
+    // Rules of another author's PPD: black & white forbids the watermark, and
+    // the draft text needs colour.
+    writeSettings({"Wren=True;False", "CustomWatermarkStore=DRAFT=1 2 0 5 1 1 1",
+                   "CustomWatermarkSet=DRAFT"});
+    PrinterOptionSet* set = setFromPpd(makerPpd);
+    QVERIFY(set);
+    set->addConstraint("ColorModel", "Gray", "Wtxt", "Draft");
+    set->addConstraint("ColorModel", "Gray", "Wren", "True");
+    PrinterOptionSet::setCurrentOptionSet(set);
+    dialog = new PassRunner;
+    tab = new WatermarkTab(dialog, dialog);
+    dialog->tab = tab;
+    watermark = child<SolCheckBoxButton>("chkButWatermark");
+    textBox = child<ComboBoxEx>("watermarkTextBox");
+    size = child<ComboBoxEx>("cmbBxWsze");
+    angle = child<ComboBoxEx>("cmbBxWang");
+    nameEdit = child<QLineEdit>("lnEditCustomWatermark");
+    tab->refresh();
+    QCOMPARE(textBox->currentText(), QStringLiteral("DRAFT"));
+    QCOMPARE(angle->currentIndex(), 5);
+    set->option("Wren")->setLevel(3); // weaker than the colour mode
+
+    // The text is forced away from DRAFT: the attributes follow the new text.
+    set->markOptionChoice("ColorModel", "Gray");
+    const int passes = dialog->passes;
+    tab->enableOptions();
+    QCOMPARE(dialog->passes, passes); // no pass inside the pass
+    QCOMPARE(textBox->currentText(), QStringLiteral("CONFIDENTIAL"));
+    QCOMPARE(angle->currentIndex(), 23);
+    QCOMPARE(marked("Wang"), QStringLiteral("25"));
+
+    // The switch is forced off: everything is reset as for a click.
+    QVERIFY(!watermark->isChecked());
+    QCOMPARE(marked("Wren"), QStringLiteral("False"));
+    QCOMPARE(size->currentIndex(), 8);
+    QVERIFY(nameEdit->text().isEmpty());
+    QVERIFY(!textBox->isEnabled());
+    QVERIFY(!nameEdit->isEnabled());
 }
 
 void tst_watermarktab::newSaveDelete()
