@@ -315,6 +315,22 @@ void WatermarkTab::retranslateUi()
     butNewCustomWatermark->setText(tr("New"));
     butSaveCustomWatermark->setText(tr("Save"));
     butDeleteCustomWatermark->setText(tr("Delete"));
+    resetCaptions();
+    updateOptionLabels();
+}
+
+void WatermarkTab::resetCaptions()
+{
+    const QString colon = QStringLiteral(":");
+    lblWtxt->setText(tr("Text") + colon);
+    lblWFnt->setText(tr("Font") + colon);
+    lblWSze->setText(tr("Size") + colon);
+    lblWClr->setText(tr("Color") + colon);
+    lblWang->setText(tr("Angle") + colon);
+    lblWtrans->setText(tr("Style") + colon);
+    lblWtyp->setText(tr("Fill") + colon);
+    chkBxWFlg->setText(tr("Repeat watermark"));
+    lblSuperWatermark->setText(tr("Super watermark") + colon);
 }
 
 bool WatermarkTab::isAvailable() const
@@ -632,11 +648,12 @@ void WatermarkTab::rebuildCustomWatermarkEntries()
 
 void WatermarkTab::loadCustomWatermarks()
 {
+    // A printer without watermark texts has no custom ones either.
+    if (!option(textKeyword))
+        return;
     if (customWatermarks.isEmpty()) {
         const QStringList records = storedValues(storeKey);
         if (records.isEmpty()) {
-            if (!option(textKeyword))
-                return;
             const QString fromDefault = nameFromPpdDefault();
             if (CustomWatermarkStore::isStorableName(fromDefault)) {
                 // The PPD's own custom text, with the PPD's default attributes.
@@ -713,6 +730,9 @@ void WatermarkTab::refresh()
     customConstraints.clear();
     loadSuperWatermark();
     setTabName();
+    // A caption of an option this printer lacks shows the tab's own text,
+    // not the last printer's option text.
+    resetCaptions();
     updateOptionLabels();
     loadOptions();
     lnEditCustomWatermark->clear();

@@ -81,6 +81,9 @@ private:
     // The display text of the super watermark's "off" choice.
     QString superWatermarkOffText() const;
     void layoutWidgets();
+    // The tab's own caption texts; the options' texts replace them where the
+    // printer has the option.
+    void resetCaptions();
 
     CustomWatermarkStore::Watermarks customWatermarks;
 

@@ -115,6 +115,7 @@ private slots:
     void superWatermarkSwitch_data();
     void superWatermarkSwitch();
     void otherAuthorsPrinter();
+    void printerWithoutTextOrColour();
     void grayModeConstrainsColoursFromTheFirstLoad();
 
 private:
@@ -782,6 +783,48 @@ void tst_watermarktab::otherAuthorsPrinter()
     QVERIFY(!values.contains("Wang"));
     QCOMPARE(values.value("Wflg"), QStringLiteral("False"));
     QCOMPARE(values.value("Wclr"), QStringLiteral("Black"));
+}
+
+void tst_watermarktab::printerWithoutTextOrColour()
+{
+    // Only the switch and the repeat flag: no text list, so no custom
+    // watermark is loaded or written; no colour list, so it shows black.
+    writeSettings(
+        {"Wren=True", "CustomWatermarkStore=Mine=0 8 3 23 0 0 1", "CustomWatermarkSet=Mine"});
+    auto* set = new PrinterOptionSet;
+    for (const QString& keyword : {QStringLiteral("Wren"), QStringLiteral("Wflg")}) {
+        auto* option = new kOption(keyword, keyword);
+        option->addChoice("False", "Off");
+        option->addChoice("True", "On");
+        option->setDefaultChoice(option->choiceByKeyword("False"));
+        option->setFromPpd(true);
+        set->insertOption(option);
+    }
+    PrinterOptionSet::setCurrentOptionSet(set);
+    dialog = new PassRunner;
+    tab = new WatermarkTab(dialog);
+    dialog->tab = tab;
+    watermark = child<SolCheckBoxButton>("chkButWatermark");
+    textBox = child<ComboBoxEx>("watermarkTextBox");
+    color = child<ComboBoxEx>("cmbBxClr");
+    repeat = child<QCheckBox>("chkBxWFlg");
+    nameEdit = child<QLineEdit>("lnEditCustomWatermark");
+    tab->refresh();
+
+    QVERIFY(tab->isAvailable());
+    QVERIFY(watermark->isChecked());
+    QCOMPARE(textBox->count(), 0);
+    QVERIFY(!textBox->isEnabled());
+    QVERIFY(!nameEdit->isEnabled());
+    QVERIFY(tab->customWatermarkList().isEmpty());
+    QCOMPARE(itemTexts(color), QStringList{"Black"});
+    QCOMPARE(color->currentText(), QStringLiteral("Black"));
+    QVERIFY(!color->isEnabled());
+    QVERIFY(repeat->isEnabled());
+    QCOMPARE(child<QLabel>("lblWtxt")->text(), QStringLiteral("Text:"));
+
+    QCOMPARE(tab->collectValues(), (QHash<QString, QString>{{"Wren", "True"}, {"Wflg", "False"}}));
+    QVERIFY(tab->extraSettings().isEmpty());
 }
 
 void tst_watermarktab::grayModeConstrainsColoursFromTheFirstLoad()
