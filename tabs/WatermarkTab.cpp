@@ -463,7 +463,10 @@ void WatermarkTab::handleWatermarkSelection(const QString& selection)
         if (option(repeatKeyword))
             chkBxWFlg->setChecked(false);
         kOption* color = option(colorKeyword);
-        cmbBxClr->setCurrentIndex(color && color->choiceCount() > 1 ? startingColor : 0);
+        if (color && color->choiceCount() > 1)
+            selectStartingItem(cmbBxClr, colorKeyword, startingColor);
+        else
+            cmbBxClr->setCurrentIndex(0);
     } else {
         const CustomWatermarkStore::Attributes& attributes = entry.value();
         if (option(fontKeyword))
@@ -493,7 +496,7 @@ void WatermarkTab::resetWatermarkAttributes()
     watermarkTextBox->setCurrentIndex(0);
     cmbBxWFnt->setCurrentIndex(0);
     selectStartingItem(cmbBxWsze, sizeKeyword, startingSize);
-    cmbBxClr->setCurrentIndex(std::min(startingColor, cmbBxClr->count() - 1));
+    selectStartingItem(cmbBxClr, colorKeyword, startingColor);
     selectStartingItem(cmbBxWang, angleKeyword, startingAngle);
     cmbBxWtrans->setCurrentIndex(0);
     cmbBxWtyp->setCurrentIndex(0);
