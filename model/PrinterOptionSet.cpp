@@ -29,7 +29,7 @@ const QList<LevelRow>& levelTable()
         {4, {"GWLDuplex", "SVBooklet"}},
         {5, {"Wflg", "Wtrans", "Cadj", "Duplex", "Tnlt", "Resolution", "RCM"}},
         {6,
-         {"WTyp",        "cBiFld",      "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "KIR",  "GBTn",
+         {"Wtyp",        "cBiFld",      "cTriFld", "cTriFldZ", "cEngrFld", "cHole", "KIR",  "GBTn",
           "SVGlossmode", "CaHueMaster", "CaHr",    "CaHy",     "CaHg",     "CaHc",  "CaHb", "CaHm",
           "Cast",        "Cabt",        "Cact",    "CaCR",     "CaMG",     "CaYB",  "Fold", "FldA",
           "Sep",         "Stpl",        "cStpl",   "Pnch",     "cPnch",    "Rotate"}},

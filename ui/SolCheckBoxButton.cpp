@@ -40,6 +40,13 @@ QString SolCheckBoxButton::offValueFor(QWidget* widget) const
     return index < 0 ? QString() : offValues.at(index);
 }
 
+void SolCheckBoxButton::setOffValue(QWidget* widget, const QString& offValue)
+{
+    const int index = m_dependents.indexOf(widget);
+    if (index >= 0)
+        offValues[index] = offValue;
+}
+
 bool SolCheckBoxButton::isChecked() const
 {
     return checkBox->isChecked();

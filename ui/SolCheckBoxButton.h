@@ -26,6 +26,9 @@ public:
     void addDependent(QWidget* widget, const QString& offValue);
     QList<QWidget*> dependents() const { return m_dependents; }
     QString offValueFor(QWidget* widget) const;
+    // Changes the off value of a registered dependent (a printer whose PPD
+    // words its "off" choice otherwise); ignored for other widgets.
+    void setOffValue(QWidget* widget, const QString& offValue);
 
     bool isChecked() const;
     void setChecked(bool checked);

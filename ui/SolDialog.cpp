@@ -13,6 +13,7 @@
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
@@ -80,6 +81,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
     imagingTab = addTab(new ImagingTab(this));
+    watermarkTab = addTab(new WatermarkTab(this));
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.

@@ -15,6 +15,7 @@ class QDialogButtonBox;
 class QPushButton;
 class SolTabWidget;
 class Tab;
+class WatermarkTab;
 
 // The panel's main window: the vertical strip of feature tabs, the profile
 // buttons, the logo and OK / Apply / Cancel. It creates every tab once, keeps
@@ -99,7 +100,8 @@ private:
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
     ImagingTab* imagingTab = nullptr;
-    // Later features: FinishingTab, PublishingTab, JobTab, WatermarkTab, GWLTab.
+    WatermarkTab* watermarkTab = nullptr;
+    // Later features: FinishingTab, PublishingTab, JobTab, GWLTab.
     Tab* publishingTab = nullptr;
 
     SolTabWidget* tabWidget = nullptr;

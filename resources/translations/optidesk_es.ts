@@ -442,6 +442,81 @@ Recargando la lista.</translation>
         </message>
     </context>
     <context>
+        <name>WatermarkTab</name>
+        <message>
+            <source>Watermark</source>
+            <translation>Marca de agua</translation>
+        </message>
+        <message>
+            <source>Watermark/Stamp</source>
+            <translation>Marca de agua/Sello</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Ángulo</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Relleno</translation>
+        </message>
+        <message>
+            <source>Custom watermark:</source>
+            <translation>Marca de agua personalizada:</translation>
+        </message>
+        <message>
+            <source>Repeat watermark</source>
+            <translation>Repetir la marca de agua</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Super watermark</source>
+            <translation>Super marca de agua</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Negro</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+    </context>
+    <context>
         <name>adjustmentDialog</name>
         <message>
             <source>Adjustment Settings</source>

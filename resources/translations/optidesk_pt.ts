@@ -442,6 +442,81 @@ A recarregar a lista.</translation>
         </message>
     </context>
     <context>
+        <name>WatermarkTab</name>
+        <message>
+            <source>Watermark</source>
+            <translation>Marca d'água</translation>
+        </message>
+        <message>
+            <source>Watermark/Stamp</source>
+            <translation>Marca d'água/Carimbo</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Tipo de letra</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamanho</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Ângulo</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Preenchimento</translation>
+        </message>
+        <message>
+            <source>Custom watermark:</source>
+            <translation>Marca d'água personalizada:</translation>
+        </message>
+        <message>
+            <source>Repeat watermark</source>
+            <translation>Repetir a marca d'água</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Novo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Super watermark</source>
+            <translation>Super marca d'água</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhuma</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Preto</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+    </context>
+    <context>
         <name>adjustmentDialog</name>
         <message>
             <source>Adjustment Settings</source>

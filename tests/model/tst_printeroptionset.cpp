@@ -255,7 +255,8 @@ void tst_printeroptionset::levels_data()
         {"RCM", 5},      {"cStpl", 6},          {"Stpl", 6},         {"cHole", 6},
         {"cPnch", 6},    {"Rotate", 6},         {"SVCollate1", 7},   {"cJobStore", 7},
         {"cSuper", 8},   {"cCovTRad", 8},       {"OutputBin", 9},    {"SVSuperWatermark", 9},
-        {"Coll", 10},    {"cPrivatePrint", 99}, {"option17", 99},    {"Quality", 99}};
+        {"Coll", 10},    {"cPrivatePrint", 99}, {"option17", 99},    {"Quality", 99},
+        {"Wtyp", 6},     {"WTyp", 99},          {"Wclr", 3},         {"Wflg", 5}};
     for (const auto& row : rows)
         QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
 }

@@ -162,6 +162,7 @@ void tst_soldialog::startsWithoutPrinter()
     }
     QCOMPARE(titles.mid(0, 3), QStringList({"Printer", "Basic", "Layout"}));
     QVERIFY(titles.indexOf("Imaging") > titles.indexOf("Layout"));
+    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Imaging"));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());

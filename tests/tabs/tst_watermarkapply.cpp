@@ -1,0 +1,226 @@
+#include "model/PrinterOptionSet.h"
+#include "model/QueueUserDefaults.h"
+#include "model/UserSettings.h"
+#include "tabs/PrinterTab.h"
+#include "tabs/WatermarkTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolCheckBoxButton.h"
+#include "ui/SolDialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: Apply with a custom watermark, against the private
+// scheduler: the queue's default watermark text as CUPS reads it back, the
+// settings file and the next load of the window.
+class tst_watermarkapply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void customWatermarkBecomesQueueDefault_data();
+    void customWatermarkBecomesQueueDefault();
+    void typedNameLeavesListIntact();
+
+private:
+    void openWindow();
+    void select(const QString& queue);
+    QStringList settingsLines(const QString& queue) const;
+    template <class T> T* child(const QString& name) const
+    {
+        return m_tab ? m_tab->findChild<T*>(name) : nullptr;
+    }
+    void createWatermark(const QString& name);
+
+    QTemporaryDir m_data;
+    ModalWatcher* m_watcher = nullptr;
+    SolDialog* m_dialog = nullptr;
+    WatermarkTab* m_tab = nullptr;
+};
+
+namespace {
+const QString queue = QStringLiteral("Velora_C6020");
+
+QString doubled(QString text)
+{
+    return text.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+}
+} // namespace
+
+void tst_watermarkapply::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+}
+
+void tst_watermarkapply::init()
+{
+    QDir(UserSettings::userDirectory()).removeRecursively();
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
+    m_watcher = new ModalWatcher(this);
+    openWindow();
+}
+
+void tst_watermarkapply::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    m_tab = nullptr;
+    delete m_watcher;
+    m_watcher = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+}
+
+void tst_watermarkapply::openWindow()
+{
+    delete m_dialog;
+    m_dialog = new SolDialog;
+    m_tab = nullptr;
+    for (Tab* tab : m_dialog->allTabs()) {
+        if (auto* watermark = qobject_cast<WatermarkTab*>(tab))
+            m_tab = watermark;
+    }
+    QVERIFY(m_tab);
+}
+
+void tst_watermarkapply::select(const QString& name)
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == name) {
+            table->setCurrentCell(row, 0);
+            QVERIFY(PrinterOptionSet::currentOptionSet());
+            m_watcher->clear();
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" is not listed")));
+}
+
+QStringList tst_watermarkapply::settingsLines(const QString& name) const
+{
+    QFile file(UserSettings::userDirectory() + name + QStringLiteral(".cfg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_watermarkapply::createWatermark(const QString& name)
+{
+    auto* watermark = child<SolCheckBoxButton>(QStringLiteral("chkButWatermark"));
+    auto* edit = child<QLineEdit>(QStringLiteral("lnEditCustomWatermark"));
+    auto* newButton = child<QPushButton>(QStringLiteral("butNewCustomWatermark"));
+    QVERIFY(watermark && edit && newButton);
+    if (!watermark->isChecked())
+        watermark->checkBoxWidget()->click();
+    QVERIFY(watermark->isChecked());
+    edit->clear();
+    // Typed where the keyboard can, pasted otherwise.
+    bool ascii = true;
+    for (const QChar c : name)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(edit, name);
+    else
+        edit->insert(name);
+    QCOMPARE(edit->text(), name);
+    QVERIFY(newButton->isEnabled());
+    newButton->click();
+}
+
+void tst_watermarkapply::customWatermarkBecomesQueueDefault_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Mine";
+    QTest::newRow("blank and bang") << "A B!";
+    QTest::newRow("backslash") << "x\\y";
+    QTest::newRow("double quotes") << "say \"hi\"";
+    QTest::newRow("shell characters") << "it's $5 @ home";
+    QTest::newRow("place markers") << "%2;=%1";
+    QTest::newRow("accents") << QString::fromUtf8("Entwurf – geprüft");
+}
+
+void tst_watermarkapply::customWatermarkBecomesQueueDefault()
+{
+    QFETCH(QString, name);
+    select(queue);
+    createWatermark(name);
+    auto* size = child<ComboBoxEx>(QStringLiteral("cmbBxWsze"));
+    QVERIFY(size);
+    size->setCurrentIndex(3);
+
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+    QVERIFY(m_dialog->lastApplySucceeded());
+
+    // The queue's default is the name itself, as CUPS reads it back.
+    const QHash<QString, QString> defaults = QueueUserDefaults::read(queue);
+    QCOMPARE(defaults.value(QStringLiteral("Wtxt")), name);
+    QCOMPARE(defaults.value(QStringLiteral("Wren")), QStringLiteral("True"));
+    QCOMPARE(defaults.value(QStringLiteral("Wsze")), QStringLiteral("48"));
+
+    const QStringList lines = settingsLines(queue);
+    QVERIFY2(lines.contains(QStringLiteral("CustomWatermarkStore=") +
+                            doubled(name + QStringLiteral("=0 3 3 23 0 0 0"))),
+             qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains(QStringLiteral("CustomWatermarkSet=") + doubled(name)));
+
+    // The next window selects it again, with its attributes.
+    openWindow();
+    select(queue);
+    auto* textBox = child<ComboBoxEx>(QStringLiteral("watermarkTextBox"));
+    size = child<ComboBoxEx>(QStringLiteral("cmbBxWsze"));
+    QVERIFY(textBox && size);
+    QVERIFY(child<SolCheckBoxButton>(QStringLiteral("chkButWatermark"))->isChecked());
+    QCOMPARE(textBox->currentText(), name);
+    QCOMPARE(size->currentText(), QStringLiteral("48"));
+    QCOMPARE(child<QLineEdit>(QStringLiteral("lnEditCustomWatermark"))->text(), name);
+}
+
+void tst_watermarkapply::typedNameLeavesListIntact()
+{
+    select(queue);
+    createWatermark(QStringLiteral("Mine"));
+    createWatermark(QStringLiteral("Second"));
+    auto* textBox = child<ComboBoxEx>(QStringLiteral("watermarkTextBox"));
+    QVERIFY(textBox);
+    textBox->setCurrentIndex(textBox->findText(QStringLiteral("Mine")));
+    auto* edit = child<QLineEdit>(QStringLiteral("lnEditCustomWatermark"));
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Typed but never created"));
+
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+    QCOMPARE(QueueUserDefaults::read(queue).value(QStringLiteral("Wtxt")), QStringLiteral("Mine"));
+
+    QStringList stored;
+    for (const QString& line : settingsLines(queue)) {
+        if (line.startsWith(QLatin1String("CustomWatermark")))
+            stored.append(line.section(QLatin1Char('='), 0, 1));
+    }
+    stored.sort();
+    QCOMPARE(stored, QStringList({"CustomWatermarkSet=Mine", "CustomWatermarkStore=Mine",
+                                  "CustomWatermarkStore=Second"}));
+    QCOMPARE(textBox->currentText(), QStringLiteral("Mine"));
+}
+
+QTEST_MAIN(tst_watermarkapply)
+#include "tst_watermarkapply.moc"
