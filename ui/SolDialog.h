@@ -10,6 +10,7 @@ class AboutDialog;
 class BookletTab;
 class GeneralTab;
 class PrinterTab;
+class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
 class SolTabWidget;
@@ -57,6 +58,7 @@ public:
 
     const QList<Tab*>& allTabs() const { return tabs; }
     PrinterTab* printerPage() const { return printerTab; }
+    PublishingTab* publishingPage() const { return publishingTab; }
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
@@ -97,10 +99,9 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
-    // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
-    // WatermarkTab, GWLTab.
+    // Later features: FinishingTab, ImagingTab, JobTab, WatermarkTab, GWLTab.
     Tab* imagingTab = nullptr;
-    Tab* publishingTab = nullptr;
+    PublishingTab* publishingTab = nullptr;
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
