@@ -63,7 +63,9 @@ QString trueOrFalse(bool on)
 }
 } // namespace
 
-PublishingTab::PublishingTab(QWidget* parent) : Tab(parent)
+PublishingTab::PublishingTab(QWidget* parent) : PublishingTab(parent, parent) {}
+
+PublishingTab::PublishingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -119,6 +121,9 @@ void PublishingTab::createWidgets()
         QRegularExpression(QStringLiteral("\\d[\\d ,-]*"),
                            QRegularExpression::UseUnicodePropertiesOption),
         lnEditPinsPage));
+    // The list is stored as one line of the settings file.
+    refuseLineBreaks(lnEditPinsPage);
+    registerSignalWidget(lnEditPinsPage);
     // Where the page list's message shows besides the caption's tool tip.
     lblPinsMessage = named(new QLabel(this), "lblPinsMessage");
     lblPinsMessage->setTextFormat(Qt::PlainText);
@@ -602,6 +607,10 @@ void PublishingTab::coverRadioButtonSelectionChanged()
         lblBackCvrM->setEnabled(true);
         cmbBxBackCvrM->setEnabled(true);
     }
+    // The side captions follow the sources now in use, not only their changes.
+    const char* const followSources = "togglePublishingFronAndBackLabel()";
+    if (mainDialog && mainDialog->metaObject()->indexOfSlot(followSources) >= 0)
+        QMetaObject::invokeMethod(mainDialog, "togglePublishingFronAndBackLabel");
 }
 
 void PublishingTab::coverModeToggled(bool toggleState)

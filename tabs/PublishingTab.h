@@ -26,6 +26,8 @@ class PublishingTab : public Tab
 
 public:
     explicit PublishingTab(QWidget* parent);
+    // `dialog` runs the constraint passes; `parent` holds the tab.
+    PublishingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -40,7 +42,7 @@ public:
     void markCustomConstraints() override;
     void retranslateUi() override;
     // A constraint switched a feature on or off: the tab reacts as to a click.
-    void forcedChange(QWidget* widget);
+    void forcedChange(QWidget* widget) override;
 
     // The settings' encodings of the widget states.
     QString coverModeValue() const;

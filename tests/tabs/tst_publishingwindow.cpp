@@ -45,8 +45,7 @@ private slots:
 private:
     void select(const QString& queue);
     // The source entry that stands for `choiceKeyword`.
-    static void selectChoice(ComboBoxEx* box, const QString& keyword,
-                             const QString& choiceKeyword);
+    static void selectChoice(ComboBoxEx* box, const QString& keyword, const QString& choiceKeyword);
     QString lpoptions(const QString& queue) const;
     QStringList settingsLines(const QString& queue) const;
     QPushButton* applyButton() const
@@ -157,7 +156,8 @@ void tst_publishingwindow::coverCaptionsFollowInserters_data()
     QTest::addColumn<QString>("tray");
     // The maker's model words its inserters "Inserter 1" and "Inserter 2";
     // the other PPD words them differently. The keywords decide.
-    QTest::newRow("maker model") << "Velora_C6020" << "Tray1";
+    QTest::newRow("maker model") << "Velora_C6020"
+                                 << "Tray1";
     QTest::newRow("other wording") << lisbon << "Cassette1";
 }
 
@@ -166,10 +166,22 @@ void tst_publishingwindow::coverCaptionsFollowInserters()
     QFETCH(QString, queue);
     QFETCH(QString, tray);
     select(queue);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_tab->isAvailable());
     m_tab->coverButton()->setChecked(true);
     m_tab->frontAndBackCovers()->setChecked(true);
-    QVERIFY(m_tab->frontCoverCaption()->isEnabled());
+    // The back cover's source is its first entry now, which is an inserter
+    // on one of the printers: the caption tells at once.
+    const auto fromInserter = [](const QString& keyword) {
+        return keyword.startsWith(QLatin1String("Inserter"));
+    };
+    QVERIFY(m_tab->backCoverSource()->isEnabled());
+    QCOMPARE(m_tab->frontCoverCaption()->isEnabled(),
+             !fromInserter(m_tab->frontCoverSourceKeyword()));
+    QCOMPARE(m_tab->backCoverCaption()->isEnabled(),
+             !fromInserter(m_tab->backCoverSourceKeyword()));
+    selectChoice(m_tab->backCoverSource(), "BackCvrM", tray);
     QVERIFY(m_tab->backCoverCaption()->isEnabled());
 
     selectChoice(m_tab->frontCoverSource(), "CvrM", "Inserter1");
@@ -187,6 +199,8 @@ void tst_publishingwindow::coverCaptionsFollowInserters()
 void tst_publishingwindow::pageListHoldsApplyBack()
 {
     select(lisbon);
+    if (QTest::currentTestFailed())
+        return;
     m_dialog->setConstraints();
     QVERIFY(applyButton()->isEnabled());
 
@@ -207,6 +221,8 @@ void tst_publishingwindow::pageListHoldsApplyBack()
 void tst_publishingwindow::applyStoresAndReloads()
 {
     select(lisbon);
+    if (QTest::currentTestFailed())
+        return;
     m_tab->coverButton()->setChecked(true);
     qobject_cast<QCheckBox*>(m_tab->optionWidget("cCovPOFO"))->setChecked(true);
     selectChoice(m_tab->frontCoverSource(), "CvrM", "Cassette1");

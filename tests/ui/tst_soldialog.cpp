@@ -2,6 +2,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
@@ -135,13 +136,16 @@ void tst_soldialog::startsWithoutPrinter()
     QCOMPARE(dialog.size(), QSize(800, 735));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
     QVERIFY(!PrinterOptionSet::currentOptionSet());
-    QCOMPARE(dialog.tabStrip()->count(), 3);
+    QCOMPARE(dialog.tabStrip()->count(), dialog.allTabs().size());
     QCOMPARE(dialog.tabStrip()->tabText(0), QStringLiteral("Printer"));
     QCOMPARE(dialog.tabStrip()->tabText(1), QStringLiteral("Basic"));
     QCOMPARE(dialog.tabStrip()->tabText(2), QStringLiteral("Layout"));
+    const int publishing = dialog.tabStrip()->indexOf(dialog.publishingPage());
+    QVERIFY(publishing > 2);
+    QCOMPARE(dialog.tabStrip()->tabText(publishing), QStringLiteral("Publishing"));
     QVERIFY(dialog.tabStrip()->isTabEnabled(0));
-    QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
-    QVERIFY(!dialog.tabStrip()->isTabEnabled(2));
+    for (int i = 1; i < dialog.tabStrip()->count(); ++i)
+        QVERIFY(!dialog.tabStrip()->isTabEnabled(i));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());
