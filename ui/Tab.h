@@ -126,6 +126,8 @@ public:
     static QString constraintReason(const OptionChoice* choice);
     // The reason as a tool tip that shows the option texts literally.
     static QString constraintToolTip(const OptionChoice* choice);
+    // The tool tip of a widget that stands for a setting the printer lacks.
+    static QString noSuchSettingToolTip();
     // Keeps CR and LF out of `edit` (typed, pasted or set): a stored text is
     // one line of a settings file. Call it on every line edit whose text is
     // stored, after giving the edit any validator of its own.
@@ -159,6 +161,11 @@ protected:
     // and its removal; use these for captions outside optionLabels too.
     void markCaption(QWidget* caption);
     void clearCaptionMark(QWidget* caption);
+    // Gives each button of `group` the text of the choice it stands for: the
+    // first of its texts that a choice of `option` carries, else the choice
+    // of its keywords. A button that stands for no choice is disabled with a
+    // tool tip saying so. Runs when the group is loaded.
+    void matchButtonChoices(SolButtonGroup* group, kOption* option);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());
