@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
 
-    CredentialCipher::decryptCredential(QString::fromLatin1(bytes));
-    const QByteArray fromUtf8 =
-        CredentialCipher::decryptCredential(QString::fromUtf8(bytes.constData(), bytes.size()));
+    // As Latin-1 and as UTF-8 text (characters beyond Latin-1 are no digits).
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    CredentialCipher::decryptCredential(QString::fromUtf8(bytes.constData(), bytes.size()));
+    const QByteArray plain = CredentialCipher::decryptCredential(text);
     // Upper-case digits decrypt like lower-case ones.
-    if (CredentialCipher::decryptCredential(QString::fromLatin1(bytes).toUpper()) !=
-            CredentialCipher::decryptCredential(QString::fromLatin1(bytes).toLower()) &&
-        !QString::fromLatin1(bytes).contains(QRegularExpression(QStringLiteral("[^0-9A-Fa-f]"))))
+    static const QRegularExpression notHex(QStringLiteral("[^0-9A-Fa-f]"));
+    if (!text.contains(notHex) && (CredentialCipher::decryptCredential(text.toUpper()) != plain ||
+                                   CredentialCipher::decryptCredential(text.toLower()) != plain))
         std::abort();
-    Q_UNUSED(fromUtf8);
 
     const QString stored = CredentialCipher::encryptCredential(bytes);
     if (stored.isEmpty() || stored.size() % 32 != 0)
