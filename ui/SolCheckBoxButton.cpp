@@ -34,6 +34,15 @@ void SolCheckBoxButton::addDependent(QWidget* widget, const QString& offValue)
     offValues.append(offValue);
 }
 
+void SolCheckBoxButton::removeDependent(QWidget* widget)
+{
+    const int index = m_dependents.indexOf(widget);
+    if (index < 0)
+        return;
+    m_dependents.removeAt(index);
+    offValues.removeAt(index);
+}
+
 QString SolCheckBoxButton::offValueFor(QWidget* widget) const
 {
     const int index = m_dependents.indexOf(widget);

@@ -24,6 +24,9 @@ public:
     // `offValue` is the display text of the dependent's choice that means
     // "off", or "no_default" when there is none.
     void addDependent(QWidget* widget, const QString& offValue);
+    // For widgets that depend on the button only for some printers.
+    void removeDependent(QWidget* widget);
+    bool hasDependent(QWidget* widget) const { return m_dependents.contains(widget); }
     QList<QWidget*> dependents() const { return m_dependents; }
     QString offValueFor(QWidget* widget) const;
     // Changes the off value of a registered dependent (a printer whose PPD

@@ -13,6 +13,7 @@
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
@@ -81,6 +82,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
     imagingTab = addTab(new ImagingTab(this));
+    publishingTab = addTab(new PublishingTab(this));
     watermarkTab = addTab(new WatermarkTab(this));
     aboutDialog = new AboutDialog(this);
 
@@ -341,24 +343,22 @@ void SolDialog::toggleColorMode()
 void SolDialog::togglePublishingFronAndBackLabel()
 {
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
-    if (!set || !set->option(QStringLiteral("BackCvrM")) || !publishingTab)
-        return;
-    auto* cover =
-        findByAccessibleName<SolCheckBoxButton>(publishingTab, QStringLiteral("chkButCvr"));
-    if (!cover || !cover->isChecked())
+    if (!set || !set->option(QStringLiteral("BackCvrM")) || !publishingTab ||
+        !publishingTab->coverButton()->isChecked())
         return;
 
-    const auto follow = [this](const QString& comboName, const QString& labelName) {
-        auto* combo = findByAccessibleName<ComboBoxEx>(publishingTab, comboName);
-        auto* label = findByAccessibleName<QLabel>(publishingTab, labelName);
-        if (!combo || !label || !combo->isEnabled())
-            return;
-        const QString source = combo->currentText();
-        label->setEnabled(source != QLatin1String("Inserter tray 1") &&
-                          source != QLatin1String("Inserter tray 2"));
+    // Sheets fed from an inserter are not printed onto: that side's caption
+    // goes grey while its source is an inserter.
+    const auto fromInserter = [](const QString& choiceKeyword) {
+        return choiceKeyword == QLatin1String("Inserter1") ||
+               choiceKeyword == QLatin1String("Inserter2");
     };
-    follow(QStringLiteral("cmbBxCvrM"), QStringLiteral("lblCvrFront"));
-    follow(QStringLiteral("cmbBxBackCvrM"), QStringLiteral("lblCvrBack"));
+    if (publishingTab->frontCoverSource()->isEnabled())
+        publishingTab->frontCoverCaption()->setEnabled(
+            !fromInserter(publishingTab->frontCoverSourceKeyword()));
+    if (publishingTab->backCoverSource()->isEnabled())
+        publishingTab->backCoverCaption()->setEnabled(
+            !fromInserter(publishingTab->backCoverSourceKeyword()));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@ class BookletTab;
 class GeneralTab;
 class ImagingTab;
 class PrinterTab;
+class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
 class SolTabWidget;
@@ -59,6 +60,7 @@ public:
 
     const QList<Tab*>& allTabs() const { return tabs; }
     PrinterTab* printerPage() const { return printerTab; }
+    PublishingTab* publishingPage() const { return publishingTab; }
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
@@ -100,9 +102,9 @@ private:
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
     ImagingTab* imagingTab = nullptr;
+    PublishingTab* publishingTab = nullptr;
     WatermarkTab* watermarkTab = nullptr;
-    // Later features: FinishingTab, PublishingTab, JobTab, GWLTab.
-    Tab* publishingTab = nullptr;
+    // Later features: FinishingTab, JobTab, GWLTab.
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;

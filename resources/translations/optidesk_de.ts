@@ -263,6 +263,113 @@
         </message>
     </context>
     <context>
+        <name>PublishingTab</name>
+        <message>
+            <source>Back</source>
+            <translation>Hinten</translation>
+        </message>
+        <message>
+            <source>Cover mode</source>
+            <translation>Deckblattmodus</translation>
+        </message>
+        <message>
+            <source>Cover mode:</source>
+            <translation>Deckblattmodus:</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Vorne</translation>
+        </message>
+        <message>
+            <source>Front and back</source>
+            <translation>Vorne und hinten</translation>
+        </message>
+        <message>
+            <source>Insert before pages:</source>
+            <translation>Vor diesen Seiten einfügen:</translation>
+        </message>
+        <message>
+            <source>Inside</source>
+            <translation>Innen</translation>
+        </message>
+        <message>
+            <source>Outside</source>
+            <translation>Außen</translation>
+        </message>
+        <message>
+            <source>Page insert</source>
+            <translation>Einlegeblätter</translation>
+        </message>
+        <message>
+            <source>Page insert:</source>
+            <translation>Einlegeblätter:</translation>
+        </message>
+        <message>
+            <source>Paper source for back cover:</source>
+            <translation>Papierquelle für hinteres Deckblatt:</translation>
+        </message>
+        <message>
+            <source>Paper source for backing:</source>
+            <translation>Papierquelle für Trennblätter:</translation>
+        </message>
+        <message>
+            <source>Paper source for front cover:</source>
+            <translation>Papierquelle für vorderes Deckblatt:</translation>
+        </message>
+        <message>
+            <source>Paper source for page:</source>
+            <translation>Papierquelle für Einlegeblätter:</translation>
+        </message>
+        <message>
+            <source>Please enter your specified pages.</source>
+            <translation>Bitte geben Sie die gewünschten Seiten an.</translation>
+        </message>
+        <message>
+            <source>Please type a page range.</source>
+            <translation>Bitte geben Sie einen Seitenbereich ein.</translation>
+        </message>
+        <message>
+            <source>Print onto back</source>
+            <translation>Auf Rückseite drucken</translation>
+        </message>
+        <message>
+            <source>Print onto backing</source>
+            <translation>Auf Trennblatt drucken</translation>
+        </message>
+        <message>
+            <source>Print onto front</source>
+            <translation>Auf Vorderseite drucken</translation>
+        </message>
+        <message>
+            <source>Print onto:</source>
+            <translation>Drucken auf:</translation>
+        </message>
+        <message>
+            <source>Publishing</source>
+            <translation>Publizieren</translation>
+        </message>
+        <message>
+            <source>Transparency interleaving</source>
+            <translation>Folien-Trennblätter</translation>
+        </message>
+        <message>
+            <source>Transparency interleaving:</source>
+            <translation>Folien-Trennblätter:</translation>
+        </message>
+        <message>
+            <source>You can only enter page numbers between 2 and 511</source>
+            <translation>Sie können nur Seitenzahlen zwischen 2 und 511 eingeben</translation>
+        </message>
+        <message>
+            <source>You can only enter page numbers between 3 and 511</source>
+            <translation>Sie können nur Seitenzahlen zwischen 3 und 511 eingeben</translation>
+        </message>
+        <message>
+            <source>You can only insert up to 50 pages.</source>
+            <translation>Sie können höchstens 50 Seiten einfügen.</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>

@@ -263,6 +263,113 @@
         </message>
     </context>
     <context>
+        <name>PublishingTab</name>
+        <message>
+            <source>Back</source>
+            <translation>Posterior</translation>
+        </message>
+        <message>
+            <source>Cover mode</source>
+            <translation>Modo de portada</translation>
+        </message>
+        <message>
+            <source>Cover mode:</source>
+            <translation>Modo de portada:</translation>
+        </message>
+        <message>
+            <source>Front</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Front and back</source>
+            <translation>Anterior y posterior</translation>
+        </message>
+        <message>
+            <source>Insert before pages:</source>
+            <translation>Insertar antes de las páginas:</translation>
+        </message>
+        <message>
+            <source>Inside</source>
+            <translation>Interior</translation>
+        </message>
+        <message>
+            <source>Outside</source>
+            <translation>Exterior</translation>
+        </message>
+        <message>
+            <source>Page insert</source>
+            <translation>Inserción de páginas</translation>
+        </message>
+        <message>
+            <source>Page insert:</source>
+            <translation>Inserción de páginas:</translation>
+        </message>
+        <message>
+            <source>Paper source for back cover:</source>
+            <translation>Origen del papel de la contraportada:</translation>
+        </message>
+        <message>
+            <source>Paper source for backing:</source>
+            <translation>Origen del papel de las hojas de soporte:</translation>
+        </message>
+        <message>
+            <source>Paper source for front cover:</source>
+            <translation>Origen del papel de la portada:</translation>
+        </message>
+        <message>
+            <source>Paper source for page:</source>
+            <translation>Origen del papel de las páginas insertadas:</translation>
+        </message>
+        <message>
+            <source>Please enter your specified pages.</source>
+            <translation>Introduzca las páginas que desee.</translation>
+        </message>
+        <message>
+            <source>Please type a page range.</source>
+            <translation>Escriba un intervalo de páginas.</translation>
+        </message>
+        <message>
+            <source>Print onto back</source>
+            <translation>Imprimir en el reverso</translation>
+        </message>
+        <message>
+            <source>Print onto backing</source>
+            <translation>Imprimir en la hoja de soporte</translation>
+        </message>
+        <message>
+            <source>Print onto front</source>
+            <translation>Imprimir en el anverso</translation>
+        </message>
+        <message>
+            <source>Print onto:</source>
+            <translation>Imprimir en:</translation>
+        </message>
+        <message>
+            <source>Publishing</source>
+            <translation>Publicación</translation>
+        </message>
+        <message>
+            <source>Transparency interleaving</source>
+            <translation>Intercalado de transparencias</translation>
+        </message>
+        <message>
+            <source>Transparency interleaving:</source>
+            <translation>Intercalado de transparencias:</translation>
+        </message>
+        <message>
+            <source>You can only enter page numbers between 2 and 511</source>
+            <translation>Solo puede introducir números de página entre 2 y 511</translation>
+        </message>
+        <message>
+            <source>You can only enter page numbers between 3 and 511</source>
+            <translation>Solo puede introducir números de página entre 3 y 511</translation>
+        </message>
+        <message>
+            <source>You can only insert up to 50 pages.</source>
+            <translation>Solo puede insertar hasta 50 páginas.</translation>
+        </message>
+    </context>
+    <context>
         <name>QDialogButtonBox</name>
         <message>
             <source>Apply</source>

@@ -2,6 +2,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
@@ -163,6 +164,9 @@ void tst_soldialog::startsWithoutPrinter()
     QCOMPARE(titles.mid(0, 3), QStringList({"Printer", "Basic", "Layout"}));
     QVERIFY(titles.indexOf("Imaging") > titles.indexOf("Layout"));
     QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Imaging"));
+    QVERIFY(titles.indexOf("Publishing") > titles.indexOf("Imaging"));
+    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Publishing"));
+    QCOMPARE(dialog.tabStrip()->indexOf(dialog.publishingPage()), titles.indexOf("Publishing"));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());

@@ -1,0 +1,271 @@
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "tabs/PrinterTab.h"
+#include "tabs/PublishingTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolCheckBoxButton.h"
+#include "ui/SolDialog.h"
+#include "ui/SolTabWidget.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: the Publishing tab inside the main window, on
+// queues of the private scheduler: the cover captions that follow the cover
+// sources, and what Apply makes of the tab's settings.
+class tst_publishingwindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void coverCaptionsFollowInserters_data();
+    void coverCaptionsFollowInserters();
+    void pageListHoldsApplyBack();
+    void applyStoresAndReloads();
+
+private:
+    void select(const QString& queue);
+    // The source entry that stands for `choiceKeyword`.
+    static void selectChoice(ComboBoxEx* box, const QString& keyword, const QString& choiceKeyword);
+    QString lpoptions(const QString& queue) const;
+    QStringList settingsLines(const QString& queue) const;
+    QPushButton* applyButton() const
+    {
+        return m_dialog->buttons()->button(QDialogButtonBox::Apply);
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_tmp;
+    ModalWatcher* m_watcher = nullptr;
+    SolDialog* m_dialog = nullptr;
+    PublishingTab* m_tab = nullptr;
+};
+
+namespace {
+const QString lisbon = QStringLiteral("Publishing_Lisbon");
+}
+
+void tst_publishingwindow::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid() && m_tmp.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(SchedulerEnvironment::addQueue(
+        lisbon, TestPaths::testData(QStringLiteral("ppd/publishing-lisbon.ppd"))));
+}
+
+void tst_publishingwindow::cleanupTestCase()
+{
+    if (geteuid() != 0)
+        SchedulerEnvironment::removeQueue(lisbon);
+}
+
+void tst_publishingwindow::init()
+{
+    QDir(UserSettings::userDirectory()).removeRecursively();
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
+    m_watcher = new ModalWatcher(this);
+    m_dialog = new SolDialog;
+    m_tab = m_dialog->publishingPage();
+    QVERIFY(m_tab);
+}
+
+void tst_publishingwindow::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    m_tab = nullptr;
+    delete m_watcher;
+    m_watcher = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+}
+
+void tst_publishingwindow::select(const QString& queue)
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue) {
+            table->setCurrentCell(row, 0);
+            QVERIFY(PrinterOptionSet::currentOptionSet());
+            m_watcher->clear();
+            return;
+        }
+    }
+    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
+}
+
+void tst_publishingwindow::selectChoice(ComboBoxEx* box, const QString& keyword,
+                                        const QString& choiceKeyword)
+{
+    kOption* option = PrinterOptionSet::currentOptionSet()->option(keyword);
+    QVERIFY(option);
+    for (int i = 0; i < box->count(); ++i) {
+        if (Tab::choiceKeywordForText(option, box->itemText(i)) == choiceKeyword) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    QFAIL(qPrintable(keyword + QLatin1Char(' ') + choiceKeyword + QStringLiteral(" not shown")));
+}
+
+QString tst_publishingwindow::lpoptions(const QString& queue) const
+{
+    QProcess process;
+    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList tst_publishingwindow::settingsLines(const QString& queue) const
+{
+    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_publishingwindow::coverCaptionsFollowInserters_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("tray");
+    // The maker's model words its inserters "Inserter 1" and "Inserter 2";
+    // the other PPD words them differently. The keywords decide.
+    QTest::newRow("maker model") << "Velora_C6020"
+                                 << "Tray1";
+    QTest::newRow("other wording") << lisbon << "Cassette1";
+}
+
+void tst_publishingwindow::coverCaptionsFollowInserters()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, tray);
+    select(queue);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_tab->isAvailable());
+    m_tab->coverButton()->setChecked(true);
+    m_tab->frontAndBackCovers()->setChecked(true);
+    // The back cover's source is its first entry now, which is an inserter
+    // on one of the printers: the caption tells at once.
+    const auto fromInserter = [](const QString& keyword) {
+        return keyword.startsWith(QLatin1String("Inserter"));
+    };
+    QVERIFY(m_tab->backCoverSource()->isEnabled());
+    QCOMPARE(m_tab->frontCoverCaption()->isEnabled(),
+             !fromInserter(m_tab->frontCoverSourceKeyword()));
+    QCOMPARE(m_tab->backCoverCaption()->isEnabled(),
+             !fromInserter(m_tab->backCoverSourceKeyword()));
+    selectChoice(m_tab->backCoverSource(), "BackCvrM", tray);
+    QVERIFY(m_tab->backCoverCaption()->isEnabled());
+
+    selectChoice(m_tab->frontCoverSource(), "CvrM", "Inserter1");
+    QVERIFY(!m_tab->frontCoverCaption()->isEnabled());
+    QVERIFY(m_tab->backCoverCaption()->isEnabled());
+    selectChoice(m_tab->backCoverSource(), "BackCvrM", "Inserter2");
+    QVERIFY(!m_tab->backCoverCaption()->isEnabled());
+
+    selectChoice(m_tab->frontCoverSource(), "CvrM", tray);
+    QVERIFY(m_tab->frontCoverCaption()->isEnabled());
+    selectChoice(m_tab->backCoverSource(), "BackCvrM", tray);
+    QVERIFY(m_tab->backCoverCaption()->isEnabled());
+}
+
+void tst_publishingwindow::pageListHoldsApplyBack()
+{
+    select(lisbon);
+    if (QTest::currentTestFailed())
+        return;
+    m_dialog->setConstraints();
+    QVERIFY(applyButton()->isEnabled());
+
+    m_tab->pageInsertButton()->setChecked(true);
+    QVERIFY(!applyButton()->isEnabled()); // no list yet
+    m_tab->pageList()->setFocus();
+    QTest::keyClicks(m_tab->pageList(), "3,");
+    QVERIFY(!applyButton()->isEnabled());
+    QVERIFY(!m_dialog->saveAs()->isEnabled());
+    QTest::keyClicks(m_tab->pageList(), "5");
+    QVERIFY(applyButton()->isEnabled());
+    QTest::keyClicks(m_tab->pageList(), "12");
+    QCOMPARE(m_tab->pageListMessage(),
+             QStringLiteral("You can only enter page numbers between 2 and 511"));
+    QVERIFY(!applyButton()->isEnabled());
+}
+
+void tst_publishingwindow::applyStoresAndReloads()
+{
+    select(lisbon);
+    if (QTest::currentTestFailed())
+        return;
+    m_tab->coverButton()->setChecked(true);
+    qobject_cast<QCheckBox*>(m_tab->optionWidget("cCovPOFO"))->setChecked(true);
+    selectChoice(m_tab->frontCoverSource(), "CvrM", "Cassette1");
+    m_tab->pageInsertButton()->setChecked(true);
+    qobject_cast<QCheckBox*>(m_tab->optionWidget("cInsPrnF"))->setChecked(true);
+    selectChoice(m_tab->pageInsertSource(), "Pmed", "Bypass");
+    m_tab->pageList()->setFocus();
+    QTest::keyClicks(m_tab->pageList(), "7-6,4");
+    QVERIFY(applyButton()->isEnabled());
+
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+
+    const QStringList lines = settingsLines(lisbon);
+    for (const char* line :
+         {"Pins=On;Off", "VrPageInsertEnabled=True", "VrPageinsertNums=4,6,7",
+          "VrPageinsertValue=1", "VRPageinsertMedia=Bypass tray", "VrCoverModeEnabled=True",
+          "VrCoverModeValue=1", "VrCovermodeRadioButtonState=1", "VRCoverMedia=Cassette 1",
+          "VrIntLvEnabled=False", "VrIntLvValue=0", "cInsBut=True", "Pmed=Bypass;Cassette1",
+          "CvrM=Cassette1;Cassette2"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
+
+    // The PPD's options among them become the queue's defaults; the tab's
+    // own keys and the panel's switches do not.
+    const QString defaults = lpoptions(lisbon);
+    QVERIFY2(defaults.contains(QStringLiteral("Pins=On")), qPrintable(defaults));
+    QVERIFY2(defaults.contains(QStringLiteral("Pmed=Bypass")), qPrintable(defaults));
+    QVERIFY(!defaults.contains(QStringLiteral("VrPageinsertNums")));
+    QVERIFY(!defaults.contains(QStringLiteral("cInsBut")));
+
+    // Another queue, then this one again: the tab shows what was applied.
+    select(QStringLiteral("Velora_C6020"));
+    QVERIFY(!m_tab->pageInsertButton()->isChecked());
+    select(lisbon);
+    QVERIFY(m_tab->pageInsertButton()->isChecked());
+    QCOMPARE(m_tab->pageList()->text(), QStringLiteral("4,6,7"));
+    QCOMPARE(m_tab->pages(), QStringLiteral("4,6,7"));
+    QVERIFY(m_tab->coverButton()->isChecked());
+    QVERIFY(m_tab->frontCoverOnly()->isChecked());
+    QVERIFY(qobject_cast<QCheckBox*>(m_tab->optionWidget("cCovPOFO"))->isChecked());
+    QCOMPARE(m_tab->pageInsertSource()->currentText(), QStringLiteral("Bypass tray"));
+    QVERIFY(applyButton()->isEnabled());
+}
+
+QTEST_MAIN(tst_publishingwindow)
+#include "tst_publishingwindow.moc"
