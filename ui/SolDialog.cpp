@@ -35,21 +35,6 @@
 
 bool SolDialog::s_settingsValid = false;
 
-namespace {
-// Tabs find their widgets by accessible name; so does the dialog.
-template <class T> T* findByAccessibleName(QWidget* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    const QList<T*> candidates = root->findChildren<T*>();
-    for (T* candidate : candidates) {
-        if (candidate->accessibleName() == name)
-            return candidate;
-    }
-    return nullptr;
-}
-} // namespace
-
 SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 {
     // 1-2. The per-user directory follows USER; root must not edit it.
