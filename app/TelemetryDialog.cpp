@@ -6,8 +6,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QTextEdit>
@@ -98,13 +100,20 @@ QString TelemetryDialog::privacyPolicyText()
     return QString::fromUtf8(file.readAll());
 }
 
+bool TelemetryDialog::hasStoredAnswer()
+{
+    QByteArray content;
+    return UserSettings::readOwnFile(UserSettings::globalSettingsPath(), &content);
+}
+
 bool TelemetryDialog::storedConsent()
 {
     createUserDirectory();
-    QFile file(UserSettings::globalSettingsPath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a file of the user's own holds an answer: anybody can create the
+    // user's folder first, and a FIFO or device is never waited for or read.
+    QByteArray content;
+    if (!UserSettings::readOwnFile(UserSettings::globalSettingsPath(), &content))
         return true;
-    QByteArray content = file.readAll();
     const int end = content.indexOf('\0');
     if (end >= 0)
         content.truncate(end);
@@ -122,13 +131,11 @@ bool TelemetryDialog::storeConsent(bool consent)
     // is left alone rather than replaced by a guess.
     const QString path = UserSettings::globalSettingsPath();
     QByteArray content = line;
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QByteArray old = existing.readAll();
+    QByteArray old;
+    if (UserSettings::readOwnFile(path, &old)) {
         if (old.size() > line.size())
             content += old.mid(line.size());
-        existing.close();
-    } else if (existing.exists()) {
+    } else if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         return false;
     }
     return UserSettings::writeFileAtomically(path, content);
@@ -150,6 +157,16 @@ int TelemetryDialog::exec()
 
 void TelemetryDialog::accept()
 {
-    storeConsent(yesButton->isChecked());
+    const QString path = UserSettings::globalSettingsPath();
+    // Someone else's folder or file: the answer cannot be kept, and the user
+    // is told why instead of being asked again at every start in silence.
+    if (!storeConsent(yesButton->isChecked()) && UserSettings::isForeign(path)) {
+        QMessageBox::warning(
+            this, tr("Error"),
+            tr("Your answer could not be saved: %1 does not belong to you. Please ask your "
+               "administrator to remove it.")
+                .arg(QDir::toNativeSeparators(
+                    UserSettings::isTrustedLocation(path) ? path : UserSettings::userDirectory())));
+    }
     QDialog::accept();
 }

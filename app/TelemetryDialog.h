@@ -22,8 +22,11 @@ public:
     // The privacy statement resource for a locale name ("fr_CA" -> French);
     // English for every language without a statement of its own.
     static QString policyResourceFor(const QString& localeName);
-    // True when the global settings file holds "Telemetry=True", or when it
-    // cannot be read (nothing decided yet: the first run offers Yes).
+    // Whether an answer is stored: the global settings file is a regular
+    // file of the user's own in the user's own folder. Never blocks.
+    static bool hasStoredAnswer();
+    // True when the global settings file holds "Telemetry=True", or when no
+    // answer is stored (nothing decided yet: the first run offers Yes).
     static bool storedConsent();
     // Writes the consent line over the start of the global settings file
     // (the rest of a longer file stays) in one atomic replacement.

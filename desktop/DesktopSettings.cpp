@@ -6,11 +6,18 @@
 #include <QSaveFile>
 #include <QVector>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -24,27 +31,23 @@ enum class Kind
     LibreOfficeRegistry
 };
 
+// A kind is recognised by the last components of a path: its file name,
+// and for some kinds the name of the folder that holds it. The first kind in
+// this order wins. A path with ".tmp" in it is never matched.
 struct KindName
 {
     Kind kind;
-    const char* name;
-    size_t length;
+    const char* folder; // null: any folder
+    const char* file;
 };
 
-#define SOL_KIND(kind, name)                                                                       \
-    {                                                                                              \
-        kind, name, sizeof(name) - 1                                                               \
-    }
-// Matched as substrings of the path below the home directory; the first kind
-// in this order wins. A path with ".tmp" in it is never matched.
 const KindName kKinds[] = {
-    SOL_KIND(Kind::GeditPrintSettings, "gedit-print-settings"),
-    SOL_KIND(Kind::GeditPageSetup, "gedit-page-setup"),
-    SOL_KIND(Kind::EvincePrintSettings, "evince/print-settings"),
-    SOL_KIND(Kind::EogPrintSettings, "eog-print-settings.ini"),
-    SOL_KIND(Kind::LibreOfficeRegistry, "/user/registrymodifications.xcu"),
+    {Kind::GeditPrintSettings, nullptr, "gedit-print-settings"},
+    {Kind::GeditPageSetup, nullptr, "gedit-page-setup"},
+    {Kind::EvincePrintSettings, "evince", "print-settings"},
+    {Kind::EogPrintSettings, nullptr, "eog-print-settings.ini"},
+    {Kind::LibreOfficeRegistry, "user", "registrymodifications.xcu"},
 };
-#undef SOL_KIND
 const char kTemporary[] = ".tmp";
 
 struct PageSetup
@@ -103,12 +106,41 @@ bool containsText(const QByteArray& text, const char* part, size_t length)
     return ::memmem(text.constData(), size_t(text.size()), part, length) != nullptr;
 }
 
+// The kind whose names are the last components of `relative` ("/a/b/c").
+const KindName* kindOf(const QByteArray& relative)
+{
+    const int fileStart = relative.lastIndexOf('/') + 1;
+    const QByteArray file = relative.mid(fileStart);
+    // The folder below the home directory, if any ("" for the home itself).
+    QByteArray folder;
+    if (fileStart >= 2) {
+        const int folderStart = relative.lastIndexOf('/', fileStart - 2) + 1;
+        folder = relative.mid(folderStart, fileStart - 1 - folderStart);
+    }
+    for (const KindName& kind : kKinds) {
+        if (file == kind.file && (!kind.folder || folder == kind.folder))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// What the walk and the changes share with the caller, who may stop waiting
+// for them.
+struct SyncJob
+{
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finishedCondition;
+    bool finished = false;
+};
+
 // Collects the matching entries below the open directory `directoryFd`
 // (which it closes). `relative` is the directory's path below the home
 // directory ("" for the home itself, else starting with "/"). Only real
 // directories are entered: a symbolic link is never followed, even if it is
 // swapped in while we walk.
-void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVector<Found>& found)
+void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVector<Found>& found,
+             const std::atomic<bool>& stop)
 {
     DIR* directory = ::fdopendir(directoryFd);
     if (!directory) {
@@ -117,6 +149,8 @@ void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVec
     }
     const int parentLength = relative.size();
     while (const dirent* entry = ::readdir(directory)) {
+        if (stop)
+            break;
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
@@ -126,12 +160,8 @@ void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVec
         // Everything below a ".tmp" name has ".tmp" in its path as well.
         if (containsText(relative, kTemporary, sizeof(kTemporary) - 1))
             continue;
-        for (const KindName& kind : kKinds) {
-            if (containsText(relative, kind.name, kind.length)) {
-                found.append({kind.kind, QFile::decodeName(home + relative)});
-                break;
-            }
-        }
+        if (const KindName* kind = kindOf(relative))
+            found.append({kind->kind, QFile::decodeName(home + relative)});
         bool isDirectory = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat status;
@@ -142,7 +172,7 @@ void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVec
             const int childFd =
                 ::openat(::dirfd(directory), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (childFd >= 0)
-                collect(childFd, home, relative, found);
+                collect(childFd, home, relative, found, stop);
         }
     }
     relative.resize(parentLength);
@@ -153,7 +183,7 @@ void collect(int directoryFd, const QByteArray& home, QByteArray& relative, QVec
 // link (to anywhere) is left alone, and a hard link's other names keep the old
 // content because the file is replaced, not rewritten in place. A file that
 // already holds `content` is left as it is.
-void replaceContent(const QString& path, const QByteArray& content)
+void replaceContent(const QString& path, const QByteArray& content, const std::atomic<bool>& stop)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
@@ -164,9 +194,9 @@ void replaceContent(const QString& path, const QByteArray& content)
             return;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (stop || !file.open(QIODevice::WriteOnly))
         return;
-    if (file.write(content) != content.size()) {
+    if (file.write(content) != content.size() || stop) {
         file.cancelWriting();
         return;
     }
@@ -182,7 +212,7 @@ void removeEntry(const QString& path)
     QFile::remove(path);
 }
 
-void switchCollateOff(const QString& path)
+void switchCollateOff(const QString& path, const std::atomic<bool>& stop)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
@@ -207,7 +237,39 @@ void switchCollateOff(const QString& path)
         content += '\n';
     }
     if (content != original)
-        replaceContent(path, content);
+        replaceContent(path, content, stop);
+}
+
+// The walk and the changes; they end early once `stop` is set.
+void runSync(const QByteArray& home, const QByteArray& pageSetup, const std::atomic<bool>& stop)
+{
+    // Walk the whole home directory in-process, without following symbolic
+    // links, so every name reaches us whole (blanks, quotes, line breaks).
+    QVector<Found> found;
+    const int homeFd = ::open(home.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (homeFd < 0)
+        return;
+    QByteArray relative;
+    relative.reserve(4096);
+    collect(homeFd, home, relative, found, stop);
+
+    for (const Found& entry : qAsConst(found)) {
+        if (stop)
+            return;
+        switch (entry.kind) {
+        case Kind::GeditPageSetup:
+            replaceContent(entry.path, pageSetup, stop);
+            break;
+        case Kind::LibreOfficeRegistry:
+            switchCollateOff(entry.path, stop);
+            break;
+        case Kind::GeditPrintSettings:
+        case Kind::EvincePrintSettings:
+        case Kind::EogPrintSettings:
+            removeEntry(entry.path);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -247,37 +309,39 @@ QString DesktopSettings::homeDirectory()
 
 void DesktopSettings::syncDesktopSettings(const QString& pageSize)
 {
+    syncDesktopSettings(pageSize, kTimeLimitMs);
+}
+
+bool DesktopSettings::syncDesktopSettings(const QString& pageSize, int limitMs)
+{
     const QString home = QDir::cleanPath(homeDirectory());
     // Without a home directory there is nothing to bring in line; the root
     // directory is never walked as a home.
     if (home.isEmpty() || !QDir::isAbsolutePath(home) || home == QLatin1String("/"))
-        return;
+        return true;
 
-    // Walk the whole home directory in-process, without following symbolic
-    // links, so every name reaches us whole (blanks, quotes, line breaks).
-    QVector<Found> found;
+    // The work runs beside the window's thread, which waits for it at most
+    // `limitMs`: a hung mount or a file held by another program under the
+    // home directory can keep a system call waiting for good. After the limit
+    // the work is told to stop and changes nothing more; a call that is stuck
+    // finishes on its own later.
+    auto job = std::make_shared<SyncJob>();
     const QByteArray homeBytes = QFile::encodeName(home);
-    const int homeFd = ::open(homeBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (homeFd < 0)
-        return;
-    QByteArray relative;
-    relative.reserve(4096);
-    collect(homeFd, homeBytes, relative, found);
-
     const QByteArray pageSetup = pageSetupText(pageSize).toUtf8();
-    for (const Found& entry : qAsConst(found)) {
-        switch (entry.kind) {
-        case Kind::GeditPageSetup:
-            replaceContent(entry.path, pageSetup);
-            break;
-        case Kind::LibreOfficeRegistry:
-            switchCollateOff(entry.path);
-            break;
-        case Kind::GeditPrintSettings:
-        case Kind::EvincePrintSettings:
-        case Kind::EogPrintSettings:
-            removeEntry(entry.path);
-            break;
-        }
+    try {
+        std::thread([job, homeBytes, pageSetup] {
+            runSync(homeBytes, pageSetup, job->stop);
+            const std::lock_guard<std::mutex> lock(job->mutex);
+            job->finished = true;
+            job->finishedCondition.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
     }
+    std::unique_lock<std::mutex> lock(job->mutex);
+    if (job->finishedCondition.wait_for(lock, std::chrono::milliseconds(limitMs),
+                                        [&job] { return job->finished; }))
+        return true;
+    job->stop = true;
+    return false;
 }

@@ -11,9 +11,15 @@ public:
     // Deletes the gedit, evince and eog print settings, writes gedit's page
     // setup for `pageSize` (a PPD page size; empty when none was applied) and
     // switches LibreOffice's collate setting off. Only files below the home
-    // directory are touched; symbolic links are never followed. Reports
-    // nothing.
+    // directory are touched, and only the applications' own: a file name
+    // (and for evince and LibreOffice its folder's name) must be the
+    // application's exactly. Symbolic links are never followed. Waits at most
+    // kTimeLimitMs. Reports nothing.
     static void syncDesktopSettings(const QString& pageSize);
+    // The same, waiting at most `limitMs`; false when the work was stopped
+    // at the limit (what was done by then stays done).
+    static bool syncDesktopSettings(const QString& pageSize, int limitMs);
+    static constexpr int kTimeLimitMs = 30000;
 
     // gedit's page setup text for a PPD page size; empty for an unknown size.
     static QString pageSetupText(const QString& pageSize);

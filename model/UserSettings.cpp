@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -29,44 +30,169 @@ QString undoubleBackslashes(const QString& value)
     return result;
 }
 
+// A value as it was written: only the keys that double their backslashes on
+// writing undouble them on reading.
+QString storedForm(const QString& key, const QString& value)
+{
+    return doublesBackslashes(key) ? undoubleBackslashes(value) : value;
+}
+
 QHash<QString, QString> currentPpdDefaults()
 {
     const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     return set ? set->ppdDefaults() : QHash<QString, QString>();
 }
 
-// The lines of a settings file without their line ends; false when the file
-// cannot be read (missing, unreadable, a directory).
-bool readLines(const QString& path, QStringList* lines)
+// What tells one version of a file from the next without reading it.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+
+    explicit FileIdentity(const struct stat& info = {})
+        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim),
+          changed(info.st_ctim)
+    {
+    }
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Whether a file inside the per-user folder belongs to the user; files
+// elsewhere (profiles opened from a path of the user's choice, tests) may
+// belong to anyone.
+bool isOwnedAsRequired(const QString& path, const struct stat& info)
+{
+    return !path.startsWith(UserSettings::userDirectory()) || info.st_uid == ::geteuid();
+}
+
+// Reads a file the way readOwnFile() describes; `identity` receives what the
+// file looked like when it was read.
+bool readOwnFileWithIdentity(const QString& path, QByteArray* content, FileIdentity* identity)
 {
     if (path.isEmpty() || !UserSettings::isTrustedLocation(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking: opening a FIFO must not wait for a writer. Whatever is
+    // not a regular file is closed again unread.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError)
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !isOwnedAsRequired(path, info) ||
+        info.st_size > UserSettings::maxFileSize) {
+        ::close(fd);
         return false;
-    *lines = text.split(QLatin1Char('\n'));
-    // A final line end does not start another line.
-    if (!lines->isEmpty() && lines->constLast().isEmpty())
-        lines->removeLast();
-    for (QString& line : *lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
     }
+    // The file may grow while it is read: never more than the limit.
+    QByteArray bytes(int(UserSettings::maxFileSize) + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    ::close(fd);
+    if (total > UserSettings::maxFileSize)
+        return false;
+    bytes.truncate(int(total));
+    *content = bytes;
+    if (identity)
+        *identity = FileIdentity(info);
     return true;
 }
 
-QString keyOf(const QString& line)
+// The byte lines of a file: split at "\n", a final line end starting no
+// further line. `endsWithNewline` tells whether the last line had one.
+QList<QByteArray> byteLines(const QByteArray& content, bool* endsWithNewline = nullptr)
 {
-    return line.section(QLatin1Char('='), 0, 0);
+    QList<QByteArray> lines = content.split('\n');
+    const bool final = content.endsWith('\n');
+    if (final || content.isEmpty())
+        lines.removeLast();
+    if (endsWithNewline)
+        *endsWithNewline = final;
+    return lines;
 }
 
-QString valueOf(const QString& line)
+// A line as text: zero bytes stay characters and invalid UTF-8 becomes
+// U+FFFD, without ending the line or the file early.
+QString lineText(const QByteArray& line)
 {
-    const int equals = line.indexOf(QLatin1Char('='));
-    return equals < 0 ? QString() : line.mid(equals + 1);
+    return QString::fromUtf8(line.constData(), line.size());
+}
+
+// The entries of the selected settings file, read once for as long as the
+// file stays the same: a queue selection asks for dozens of keywords.
+struct StoredEntries
+{
+    QString path;
+    FileIdentity identity;
+    bool valid = false;
+    // key -> values in file order; a value is the raw text after the first
+    // "=" (null for a line without "=").
+    QHash<QString, QStringList> values;
+};
+
+StoredEntries& storedEntriesCache()
+{
+    static StoredEntries cache;
+    return cache;
+}
+
+void forgetStoredEntries()
+{
+    StoredEntries& cache = storedEntriesCache();
+    cache.valid = false;
+    cache.values.clear();
+}
+
+// The stored values of `keyword` in the selected settings file, each the raw
+// text after the first "=" of its line; false when the file cannot be read.
+bool storedRawValues(const QString& keyword, QStringList* values)
+{
+    const QString path = UserSettings::printerSettingsPath();
+    StoredEntries& cache = storedEntriesCache();
+    struct stat info;
+    if (path.isEmpty() || !UserSettings::isTrustedLocation(path) ||
+        ::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        forgetStoredEntries();
+        return false;
+    }
+    if (!cache.valid || cache.path != path || !(cache.identity == FileIdentity(info))) {
+        forgetStoredEntries();
+        QByteArray content;
+        FileIdentity identity;
+        if (!readOwnFileWithIdentity(path, &content, &identity))
+            return false;
+        for (QByteArray line : byteLines(content)) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const int equals = line.indexOf('=');
+            const QString key = lineText(equals < 0 ? line : line.left(equals));
+            const QString value = equals < 0 ? QString() : lineText(line.mid(equals + 1));
+            cache.values[key].append(value);
+        }
+        cache.path = path;
+        cache.identity = identity;
+        cache.valid = true;
+    }
+    *values = cache.values.value(keyword);
+    return true;
 }
 
 QByteArray entriesText(const QMultiHash<QString, QString>& settings, bool withDefaults)
@@ -119,6 +245,7 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
 {
     if (!isTrustedLocation(path))
         return false;
+    forgetStoredEntries();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -127,6 +254,21 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
         return false;
     }
     return file.commit();
+}
+
+bool UserSettings::readOwnFile(const QString& path, QByteArray* content)
+{
+    return readOwnFileWithIdentity(path, content, nullptr);
+}
+
+bool UserSettings::isForeign(const QString& path)
+{
+    if (!isTrustedLocation(path))
+        return true;
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode) || !isOwnedAsRequired(path, info);
 }
 
 static QString s_printerSettingsPath;
@@ -138,6 +280,7 @@ QString UserSettings::printerSettingsPath()
 
 void UserSettings::setPrinterSettingsPath(const QString& path)
 {
+    forgetStoredEntries();
     s_printerSettingsPath = path;
 }
 
@@ -187,6 +330,10 @@ void UserSettings::writeEntries(QTextStream& stream, const QMultiHash<QString, Q
         for (QString value : qAsConst(values)) {
             if (doublesBackslashes(key))
                 value.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+            // A line break would end the entry early and start another one.
+            value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            value.replace(QLatin1Char('\r'), QLatin1Char(' '));
             stream << key << '=' << value << suffix << '\n';
         }
     }
@@ -210,70 +357,70 @@ bool UserSettings::writeProfileFile(const QString& path,
 
 QString UserSettings::storedValue(const QString& keyword)
 {
-    QStringList lines;
-    if (!readLines(printerSettingsPath(), &lines))
+    QStringList values;
+    if (!storedRawValues(keyword, &values) || values.isEmpty())
         return QString();
-    for (const QString& line : qAsConst(lines)) {
-        if (keyOf(line) != keyword)
-            continue;
-        const QString value = valueOf(line);
-        const QHash<QString, QString> defaults = currentPpdDefaults();
-        if (!defaults.contains(keyword)) {
-            const QString plain = undoubleBackslashes(value);
-            return plain.isEmpty() ? QString() : plain;
-        }
-        const QString storedChoice = value.section(QLatin1Char(';'), 0, 0);
-        const int semicolon = value.indexOf(QLatin1Char(';'));
-        const QString storedDefault = semicolon < 0 ? QString() : value.mid(semicolon + 1);
-        const QString currentDefault = defaults.value(keyword);
-        // A PPD default that changed since the value was stored wins.
-        if (!storedDefault.isEmpty() && !currentDefault.isEmpty() &&
-            storedDefault != currentDefault)
-            return currentDefault;
-        return storedChoice.isEmpty() ? QString() : storedChoice;
+    const QString value = values.constFirst();
+    const QHash<QString, QString> defaults = currentPpdDefaults();
+    if (!defaults.contains(keyword)) {
+        const QString plain = storedForm(keyword, value);
+        return plain.isEmpty() ? QString() : plain;
     }
-    return QString();
+    const QString storedChoice = value.section(QLatin1Char(';'), 0, 0);
+    const int semicolon = value.indexOf(QLatin1Char(';'));
+    const QString storedDefault = semicolon < 0 ? QString() : value.mid(semicolon + 1);
+    const QString currentDefault = defaults.value(keyword);
+    // A PPD default that changed since the value was stored wins.
+    if (!storedDefault.isEmpty() && !currentDefault.isEmpty() && storedDefault != currentDefault)
+        return currentDefault;
+    return storedChoice.isEmpty() ? QString() : storedChoice;
 }
 
 QStringList UserSettings::storedValues(const QString& keyword)
 {
-    QStringList lines;
-    if (!readLines(printerSettingsPath(), &lines))
-        return {};
     QStringList values;
-    for (const QString& line : qAsConst(lines)) {
-        if (keyOf(line) == keyword)
-            values.append(undoubleBackslashes(valueOf(line)));
-    }
+    if (!storedRawValues(keyword, &values))
+        return {};
+    for (QString& value : values)
+        value = storedForm(keyword, value);
     return values;
 }
 
 void UserSettings::refreshStoredDefaults(const QString& path)
 {
-    QStringList lines;
-    if (!readLines(path, &lines))
+    QByteArray original;
+    if (!readOwnFileWithIdentity(path, &original, nullptr))
         return;
     const QHash<QString, QString> defaults = currentPpdDefaults();
-    bool changed = false;
-    for (QString& line : lines) {
-        const QString key = keyOf(line);
-        const QString currentDefault = defaults.value(key);
+    bool endsWithNewline = false;
+    QList<QByteArray> lines = byteLines(original, &endsWithNewline);
+    // Only entries whose stored PPD default is stale change; every other
+    // line is kept byte for byte (zero bytes, other encodings, CR included).
+    for (QByteArray& line : lines) {
+        const bool carriageReturn = line.endsWith('\r');
+        const QByteArray body = carriageReturn ? line.left(line.size() - 1) : line;
+        const int equals = body.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = body.left(equals);
+        const QString currentDefault = defaults.value(lineText(key));
         // Keys without a PPD default keep their value, ";" or not.
         if (currentDefault.isEmpty())
             continue;
-        const QString value = valueOf(line);
-        const int semicolon = value.indexOf(QLatin1Char(';'));
-        if (semicolon < 0 || value.mid(semicolon + 1) == currentDefault)
+        const QByteArray value = body.mid(equals + 1);
+        const int semicolon = value.indexOf(';');
+        if (semicolon < 0 || lineText(value.mid(semicolon + 1)) == currentDefault)
             continue;
-        line = key + QLatin1Char('=') + currentDefault + QLatin1Char(';') + currentDefault;
-        changed = true;
+        const QByteArray reset = currentDefault.toUtf8();
+        line = key + '=' + reset + ';' + reset;
+        if (carriageReturn)
+            line += '\r';
     }
-    if (!changed)
-        return;
-    QByteArray content;
-    for (const QString& line : qAsConst(lines))
-        content += line.toUtf8() + '\n';
-    writeFileAtomically(path, content);
+    QByteArray content = lines.isEmpty() ? QByteArray() : lines.join('\n');
+    if (endsWithNewline)
+        content += '\n';
+    if (content != original)
+        writeFileAtomically(path, content);
 }
 
 QString UserSettings::rotate180Text()

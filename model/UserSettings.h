@@ -23,6 +23,18 @@ public:
     // either the old or the new content, never a mix. Refuses untrusted
     // locations (see isTrustedLocation).
     static bool writeFileAtomically(const QString& path, const QByteArray& content);
+    // The largest file the panel reads as its own settings (1 MiB); a
+    // settings file of a few hundred lines is a few kilobytes.
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+    // The whole content of a regular file of the user's own in a trusted
+    // location, of at most maxFileSize bytes. False, without blocking or
+    // reading further, for anything else: a missing file, a FIFO, a device,
+    // a directory, a larger file, or a file or folder of someone else.
+    static bool readOwnFile(const QString& path, QByteArray* content);
+    // True when `path` cannot be a file of the user's own: it lies in a
+    // per-user folder that is not the user's own, or it exists and is not a
+    // regular file belonging to the user.
+    static bool isForeign(const QString& path);
 
     // The settings file of the selected queue (or of a loaded profile);
     // empty while no queue is selected.

@@ -59,8 +59,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     }
 
     // 3. First run: ask for the usage-data consent before the window appears.
-    // Cancel stores nothing, so the question comes back at the next start.
-    if (!QFile::exists(UserSettings::globalSettingsPath())) {
+    // Cancel stores nothing, so the question comes back at the next start;
+    // a file or folder of someone else holds no answer of this user's.
+    if (!TelemetryDialog::hasStoredAnswer()) {
         TelemetryDialog consentDialog;
         consentDialog.exec();
     }

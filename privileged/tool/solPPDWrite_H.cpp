@@ -37,6 +37,66 @@ constexpr int kLpadminTimeoutMs = 30000;
 const char* const kLpadmin = "/usr/sbin/lpadmin";
 const char* const kInstallableGroup = "InstallableOptions";
 
+// Text from the command line as it may reach a terminal: control characters
+// (C0, DEL and C1, raw or UTF-8 encoded), bytes that are not UTF-8 and the
+// backslash itself are written as \xNN, so no escape sequence in an argument
+// can act on the terminal that shows the message.
+std::string escaped(const std::string& text)
+{
+    std::string result;
+    const auto hex = [&result](unsigned char c) {
+        static const char digits[] = "0123456789abcdef";
+        result += "\\x";
+        result += digits[c >> 4];
+        result += digits[c & 15];
+    };
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char c = bytes[i];
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7f || c == '\\')
+                hex(c);
+            else
+                result += char(c);
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: its length, the smallest code point it may
+        // encode, and the code point itself.
+        std::size_t length = 0;
+        unsigned long minimum = 0;
+        unsigned long codePoint = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            length = 2, minimum = 0x80, codePoint = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            length = 3, minimum = 0x800, codePoint = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            length = 4, minimum = 0x10000, codePoint = c & 0x07;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (bytes[i + k] & 0xc0) == 0x80;
+            codePoint = codePoint << 6 | (bytes[i + k] & 0x3f);
+        }
+        valid = valid && codePoint >= minimum && codePoint <= 0x10ffff &&
+                !(codePoint >= 0xd800 && codePoint <= 0xdfff);
+        if (!valid) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        if (codePoint <= 0x9f) {
+            for (std::size_t k = 0; k < length; ++k)
+                hex(bytes[i + k]);
+        } else {
+            result.append(text, i, length);
+        }
+        i += length;
+    }
+    return result;
+}
+
 int refuse(const std::string& message)
 {
     std::fprintf(stderr, "solPPDWrite_H: %s\n", message.c_str());
@@ -159,20 +219,20 @@ int checkArguments(const std::string& queue, const std::vector<std::string>& wor
         return refuse("not a valid queue name");
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
     if (!dest)
-        return refuse("no such queue: " + queue);
+        return refuse("no such queue: " + escaped(queue));
     cupsFreeDests(1, dest);
 
     std::map<std::string, bool> seen;
     for (const std::string& word : words) {
         const std::size_t equals = word.find('=');
         if (equals == std::string::npos)
-            return refuse("expected KEYWORD=CHOICE: " + word);
+            return refuse("expected KEYWORD=CHOICE: " + escaped(word));
         const std::string keyword = word.substr(0, equals);
         const std::string choice = word.substr(equals + 1);
         if (!isValidPpdWord(keyword) || !isValidPpdWord(choice))
-            return refuse("expected KEYWORD=CHOICE: " + word);
+            return refuse("expected KEYWORD=CHOICE: " + escaped(word));
         if (seen[keyword])
-            return refuse("option given twice: " + keyword);
+            return refuse("option given twice: " + escaped(keyword));
         seen[keyword] = true;
         settings.emplace_back(keyword, choice);
     }
@@ -181,16 +241,17 @@ int checkArguments(const std::string& queue, const std::vector<std::string>& wor
 
     ppd_file_t* ppd = fetchPpd(queue);
     if (!ppd)
-        return fail("cannot read the PPD of " + queue);
+        return fail("cannot read the PPD of " + escaped(queue));
     int status = 0;
     for (const auto& [keyword, choice] : settings) {
         ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
         if (!option || !isInstallable(ppd, option)) {
-            status = refuse("not an installable option of " + queue + ": " + keyword);
+            status =
+                refuse("not an installable option of " + escaped(queue) + ": " + escaped(keyword));
             break;
         }
         if (!ppdFindChoice(option, choice.c_str())) {
-            status = refuse("no choice " + choice + " for " + keyword);
+            status = refuse("no choice " + escaped(choice) + " for " + escaped(keyword));
             break;
         }
     }
@@ -229,12 +290,12 @@ int verifyDefaults(const std::string& queue, const Settings& settings)
 {
     ppd_file_t* ppd = fetchPpd(queue);
     if (!ppd)
-        return fail("cannot read the updated PPD of " + queue);
+        return fail("cannot read the updated PPD of " + escaped(queue));
     int status = 0;
     for (const auto& [keyword, choice] : settings) {
         ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
         if (!option || choice != option->defchoice) {
-            status = fail("the default of " + keyword + " did not change");
+            status = fail("the default of " + escaped(keyword) + " did not change");
             break;
         }
     }

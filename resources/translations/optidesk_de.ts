@@ -345,5 +345,13 @@ Die Liste wird neu geladen.</translation>
             <source>No, I do not wish to take part in this feature</source>
             <translation>Nein, ich möchte an dieser Funktion nicht teilnehmen</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
+            <translation>Ihre Antwort konnte nicht gespeichert werden: %1 gehört nicht Ihnen. Bitten Sie Ihren Administrator, es zu entfernen.</translation>
+        </message>
     </context>
 </TS>

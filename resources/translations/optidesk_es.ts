@@ -345,5 +345,13 @@ Recargando la lista.</translation>
             <source>No, I do not wish to take part in this feature</source>
             <translation>No, no deseo participar en esta función</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
+            <translation>No se ha podido guardar su respuesta: %1 no le pertenece. Pida a su administrador que lo elimine.</translation>
+        </message>
     </context>
 </TS>

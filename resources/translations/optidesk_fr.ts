@@ -345,5 +345,13 @@ Rechargement de la liste.</translation>
             <source>No, I do not wish to take part in this feature</source>
             <translation>Non, je ne souhaite pas participer à cette fonction</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
+            <translation>Votre réponse n'a pas pu être enregistrée : %1 ne vous appartient pas. Veuillez demander à votre administrateur de le supprimer.</translation>
+        </message>
     </context>
 </TS>

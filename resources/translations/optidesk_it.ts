@@ -345,5 +345,13 @@ Ricaricamento elenco in corso.</translation>
             <source>No, I do not wish to take part in this feature</source>
             <translation>No, non desidero partecipare a questa funzione</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
+            <translation>Non è stato possibile salvare la risposta: %1 non appartiene a te. Chiedi all'amministratore di rimuoverlo.</translation>
+        </message>
     </context>
 </TS>

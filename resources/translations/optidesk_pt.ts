@@ -345,5 +345,13 @@ A recarregar a lista.</translation>
             <source>No, I do not wish to take part in this feature</source>
             <translation>Não, não pretendo participar nesta funcionalidade</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Your answer could not be saved: %1 does not belong to you. Please ask your administrator to remove it.</source>
+            <translation>Não foi possível guardar a sua resposta: %1 não lhe pertence. Peça ao seu administrador que o remova.</translation>
+        </message>
     </context>
 </TS>

@@ -25,6 +25,7 @@ private slots:
     void cancelLeavesNoFileAndAsksAgain();
     void okStoresYes();
     void laterRunsDoNotAsk();
+    void foreignFolderStillAsks();
 
 private:
     // Answers the next modal consent dialog with the given button; counts
@@ -100,6 +101,26 @@ void tst_firstrun::laterRunsDoNotAsk()
     QCOMPARE(answered, 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Telemetry=False\n"));
+}
+
+// Someone else created the user's folder (here: a link to a folder of
+// theirs) with an answer in it: that answer is not the user's, so the
+// question is still asked.
+void tst_firstrun::foreignFolderStillAsks()
+{
+    const QString elsewhere = data->path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QFile planted(elsewhere + QStringLiteral("/Settings"));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.write("Telemetry=True\n");
+    planted.close();
+    QVERIFY(QFile::link(elsewhere, data->path() + QStringLiteral("/bob")));
+
+    answerNextConsent(QDialogButtonBox::Cancel);
+    delete new SolDialog;
+    QCOMPARE(answered, 1);
+    QVERIFY(planted.open(QIODevice::ReadOnly));
+    QCOMPARE(planted.readAll(), QByteArray("Telemetry=True\n"));
 }
 
 QTEST_MAIN(tst_firstrun)

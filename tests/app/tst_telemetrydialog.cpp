@@ -1,4 +1,5 @@
 #include "app/TelemetryDialog.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -6,7 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // The consent dialog's preselection and the file it leaves behind. The
 // dialog is never run modally here: the tests call its slots directly.
@@ -24,6 +32,11 @@ private slots:
     void cancelStoresNothing();
     void createsTheUserDirectory();
     void unwritableDirectoryStillCloses();
+    void foreignAnswerIsNoAnswer_data();
+    void foreignAnswerIsNoAnswer();
+    void fifoNeverBlocks();
+    void refusalIsExplained_data();
+    void refusalIsExplained();
 
 private:
     QString settingsPath() const { return data->path() + QStringLiteral("/alice/Settings"); }
@@ -188,6 +201,115 @@ void tst_telemetrydialog::unwritableDirectoryStillCloses()
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!QFileInfo::exists(data->path() + QStringLiteral("/missing")));
+}
+
+void tst_telemetrydialog::foreignAnswerIsNoAnswer_data()
+{
+    QTest::addColumn<QString>("setUp");
+    // Anybody can create the user's folder in the shared parent first, or
+    // put a link there; such a folder or file holds no answer of the user's.
+    QTest::newRow("user folder is a link to another folder") << "folder link";
+    QTest::newRow("settings file belongs to root") << "root file";
+}
+
+void tst_telemetrydialog::foreignAnswerIsNoAnswer()
+{
+    QFETCH(QString, setUp);
+    const QString userFolder = data->path() + QStringLiteral("/alice");
+    if (setUp == QLatin1String("folder link")) {
+        const QString elsewhere = data->path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QFile planted(elsewhere + QStringLiteral("/Settings"));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write("Telemetry=False\n");
+        planted.close();
+        QVERIFY(QFile::link(elsewhere, userFolder));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root owns the file itself");
+        QVERIFY(QDir().mkpath(userFolder));
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), settingsPath()));
+    }
+
+    QVERIFY(!TelemetryDialog::hasStoredAnswer());
+    QVERIFY(TelemetryDialog::storedConsent());
+    TelemetryDialog dialog;
+    dialog.preselectStoredAnswer();
+    QVERIFY(yes(dialog)->isChecked());
+}
+
+// A FIFO named like the settings file is neither waited for nor read. Should
+// the read block, a helper thread opens the FIFO for writing after a while,
+// which ends the wait and fails the test instead of hanging it.
+void tst_telemetrydialog::fifoNeverBlocks()
+{
+    QVERIFY(QDir().mkpath(data->path() + QStringLiteral("/alice")));
+    const QByteArray fifo = QFile::encodeName(settingsPath());
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> rescued{false};
+    std::thread rescue([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            QThread::msleep(50);
+        while (!done) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+            QThread::msleep(50);
+        }
+    });
+    const bool stored = TelemetryDialog::hasStoredAnswer();
+    const bool consent = TelemetryDialog::storedConsent();
+    done = true;
+    rescue.join();
+
+    QVERIFY2(!rescued, "reading the consent waited for a writer");
+    QVERIFY(!stored);
+    QVERIFY(consent);
+}
+
+void tst_telemetrydialog::refusalIsExplained_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::newRow("user folder is a link to another folder") << "folder link";
+    QTest::newRow("settings file is a FIFO") << "fifo";
+}
+
+// The answer cannot be kept in someone else's place: nothing is written
+// there, and the user is told why instead of silently being asked again.
+void tst_telemetrydialog::refusalIsExplained()
+{
+    QFETCH(QString, setUp);
+    const QString userFolder = data->path() + QStringLiteral("/alice");
+    const QString elsewhere = data->path() + QStringLiteral("/elsewhere");
+    QString shown;
+    if (setUp == QLatin1String("folder link")) {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, userFolder));
+        shown = userFolder + QLatin1Char('/');
+    } else {
+        QVERIFY(QDir().mkpath(userFolder));
+        QCOMPARE(::mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+        shown = settingsPath();
+    }
+
+    ModalWatcher watcher;
+    TelemetryDialog dialog;
+    dialog.preselectStoredAnswer();
+    no(dialog)->setChecked(true);
+    boxButton(dialog, QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(watcher.classNames(), QStringList{QStringLiteral("QMessageBox")});
+    QVERIFY2(watcher.texts().constFirst().contains(shown), qPrintable(watcher.texts().join('\n')));
+    QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/Settings")));
+    if (setUp == QLatin1String("fifo")) {
+        QFileInfo fifo(settingsPath());
+        QVERIFY(!fifo.isFile() && fifo.exists());
+    }
 }
 
 QTEST_MAIN(tst_telemetrydialog)

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +32,9 @@ private slots:
     void collateSwitchedOff();
     void nothingOutsideHomeChanges();
     void nothingToDo();
+    void onlyTheApplicationsOwnFiles_data();
+    void onlyTheApplicationsOwnFiles();
+    void heldFileDoesNotBlock();
 
 private:
     QString home(const QString& relative = QString()) const;
@@ -223,7 +228,7 @@ void tst_desktopsettings::oddNamesAreSinglePaths()
     QFETCH(QString, directory);
     const QString base = home(directory);
     writeFile(base + "/gedit-print-settings", "delete me");
-    writeFile(base + "/-eog-print-settings.ini", "delete me");
+    writeFile(base + "/eog-print-settings.ini", "delete me");
     writeFile(base + "/gedit-page-setup", "old");
     writeFile(base + "/Libre Office/user/registrymodifications.xcu", kRegistry);
     writeFile(base + "/keep", "keep");
@@ -232,7 +237,7 @@ void tst_desktopsettings::oddNamesAreSinglePaths()
     DesktopSettings::syncDesktopSettings("A4");
 
     QVERIFY(!QFileInfo::exists(base + "/gedit-print-settings"));
-    QVERIFY(!QFileInfo::exists(base + "/-eog-print-settings.ini"));
+    QVERIFY(!QFileInfo::exists(base + "/eog-print-settings.ini"));
     QCOMPARE(readFile(base + "/gedit-page-setup"), DesktopSettings::pageSetupText("A4").toUtf8());
     QCOMPARE(readFile(base + "/Libre Office/user/registrymodifications.xcu"),
              collateOff(kRegistry));
@@ -334,6 +339,75 @@ void tst_desktopsettings::nothingToDo()
     writeFile(home(".config/gedit/gedit-print-settings"), "x");
     DesktopSettings::syncDesktopSettings("A4");
     QVERIFY(!QFileInfo::exists(home(".config/gedit/gedit-print-settings")));
+}
+
+void tst_desktopsettings::onlyTheApplicationsOwnFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("file in a folder named like evince's file")
+        << "Documents/evince/print-settings/notes.txt";
+    QTest::newRow("gedit settings copy") << "backup/gedit-print-settings.bak";
+    QTest::newRow("gedit page setup copy") << "backup/gedit-page-setup.orig";
+    QTest::newRow("name ending like eog's") << "Docs/my-eog-print-settings.ini";
+    QTest::newRow("name starting like gedit's") << "gedit-print-settings-old";
+    QTest::newRow("evince's name in another folder") << "notevince/print-settings";
+    QTest::newRow("LibreOffice's name in another folder")
+        << "libreoffice/4/myuser/registrymodifications.xcu";
+    QTest::newRow("LibreOffice copy") << "lo/user/registrymodifications.xcu.bak";
+    QTest::newRow("folder named like gedit's file") << "gedit-page-setup/notes.txt";
+}
+
+// A path that merely contains an application's file name is the user's
+// own data: it is neither deleted nor rewritten.
+void tst_desktopsettings::onlyTheApplicationsOwnFiles()
+{
+    QFETCH(QString, path);
+    writeFile(home(path), kRegistry);
+    const QMap<QString, QByteArray> before = snapshot(home());
+
+    DesktopSettings::syncDesktopSettings("A4");
+    QCOMPARE(snapshot(home()), before);
+}
+
+// A file that another program holds (here with a lease, as a hung network
+// mount would hold any call) cannot keep the window waiting: the work is
+// given up at its time limit and changes nothing afterwards.
+void tst_desktopsettings::heldFileDoesNotBlock()
+{
+    const QString registry = home(".config/libreoffice/4/user/registrymodifications.xcu");
+    writeFile(registry, kRegistry);
+    static const char holderScript[] = R"(
+import fcntl, os, signal, sys, time
+signal.signal(signal.SIGIO, signal.SIG_IGN)
+fd = os.open(sys.argv[1], os.O_RDONLY)
+try:
+    fcntl.fcntl(fd, fcntl.F_SETLEASE, fcntl.F_WRLCK)
+except OSError as error:
+    print("no lease:", error, flush=True)
+    sys.exit(0)
+print("ready", flush=True)
+time.sleep(60)
+)";
+    QProcess holder;
+    holder.start(QStringLiteral("python3"), {QStringLiteral("-c"), holderScript, registry});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(holder.waitForReadyRead(20000));
+    const QByteArray said = holder.readLine().trimmed();
+    if (said != "ready")
+        QSKIP(said.constData());
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool finished = DesktopSettings::syncDesktopSettings(QStringLiteral("A4"), 500);
+    const qint64 elapsed = timer.elapsed();
+    holder.kill();
+    holder.waitForFinished();
+
+    QVERIFY(!finished);
+    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("waited %1 ms").arg(elapsed)));
+    // Released later, the file is not changed behind the caller's back.
+    QTest::qWait(500);
+    QCOMPARE(readFile(registry), kRegistry);
 }
 
 QTEST_GUILESS_MAIN(tst_desktopsettings)

@@ -8,8 +8,16 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// A byte array of the whole literal, zero bytes included.
+template <int N> static QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
 
 // The per-user settings files: line format, PPD-default resolution, the
 // backslash rules, refreshing stale defaults and atomic replacement.
@@ -39,6 +47,14 @@ private slots:
     void refreshStoredDefaults_data();
     void refreshStoredDefaults();
     void refreshWithoutFileOrSet();
+    void refreshKeepsOtherLinesByteForByte_data();
+    void refreshKeepsOtherLinesByteForByte();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
+    void lineBreaksNeverStartAnEntry();
+    void fileReadOncePerVersion();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void profileFile();
     void rotate180Text_data();
     void rotate180Text();
@@ -199,6 +215,14 @@ void tst_usersettings::storedValueResolution_data()
     QTest::newRow("UTF-8 and CRLF")
         << QByteArray("CustomJobName=Zoë ✓\r\n") << "CustomJobName" << none << "Zoë ✓";
     QTest::newRow("no final line end") << QByteArray("Duplex=None") << "Duplex" << none << "None";
+    QTest::newRow("after a zero byte")
+        << bytes("CustomJobName=a\0b\nDuplex=None\n") << "Duplex" << none << "None";
+    QTest::newRow("zero byte in the value")
+        << bytes("CustomJobName=a\0b\n") << "CustomJobName" << none << QString::fromUtf8("a\0b", 3);
+    QTest::newRow("after invalid UTF-8")
+        << QByteArray("Wtxt=Caf\xe9\xff\nDuplex=None\n") << "Duplex" << none << "None";
+    QTest::newRow("invalid UTF-8 in the value") << QByteArray("Wtxt=Caf\xe9 x\n") << "Wtxt" << none
+                                                << QString::fromUtf8("Caf\xef\xbf\xbd x");
     QTest::newRow("longer than 1024 characters")
         << QByteArray("CustomJobName=" + QByteArray(1010, 'x') + "Duplex=Bad\n") << "Duplex" << none
         << none;
@@ -403,6 +427,221 @@ void tst_usersettings::refreshWithoutFileOrSet()
     PrinterOptionSet::setCurrentOptionSet(nullptr);
     UserSettings::refreshStoredDefaults(settingsPath());
     QCOMPARE(readFile(settingsPath()), content);
+}
+
+void tst_usersettings::refreshKeepsOtherLinesByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("zero byte in an earlier line")
+        << bytes("CustomJobName=a\0b\nDuplex=DuplexTumble;None\nPageSize=A4;Letter\n")
+        << bytes("CustomJobName=a\0b\nDuplex=DuplexNoTumble;DuplexNoTumble\nPageSize=A4;Letter\n");
+    QTest::newRow("Latin-1 text")
+        << QByteArray("Wtxt=Caf\xe9 cr\xe8me\nDuplex=DuplexTumble;None\n")
+        << QByteArray("Wtxt=Caf\xe9 cr\xe8me\nDuplex=DuplexNoTumble;DuplexNoTumble\n");
+    QTest::newRow("CR line ends")
+        << QByteArray("Wtxt=x\r\nDuplex=DuplexTumble;None\r\nPageSize=A4;Letter\r\n")
+        << QByteArray("Wtxt=x\r\nDuplex=DuplexNoTumble;DuplexNoTumble\r\nPageSize=A4;Letter\r\n");
+    QTest::newRow("no final line end")
+        << QByteArray("PageSize=A4;Letter\nDuplex=DuplexTumble;None")
+        << QByteArray("PageSize=A4;Letter\nDuplex=DuplexNoTumble;DuplexNoTumble");
+    QTest::newRow("empty lines and a line without equals")
+        << QByteArray("\n[Profile]\n\nDuplex=DuplexTumble;None\n\n")
+        << QByteArray("\n[Profile]\n\nDuplex=DuplexNoTumble;DuplexNoTumble\n\n");
+}
+
+// Cancel resets stale PPD defaults and nothing else: every other line stays
+// as it was, byte for byte, and a second refresh finds nothing to do.
+void tst_usersettings::refreshKeepsOtherLinesByteForByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    setDefaults({{"Duplex", "DuplexNoTumble"}, {"PageSize", "Letter"}});
+    writeFile(settingsPath(), before);
+
+    UserSettings::refreshStoredDefaults(settingsPath());
+    QCOMPARE(readFile(settingsPath()), after);
+    UserSettings::refreshStoredDefaults(settingsPath());
+    QCOMPARE(readFile(settingsPath()), after);
+    // The refreshed file reads like the old one, with the new default.
+    UserSettings::setPrinterSettingsPath(settingsPath());
+    QCOMPARE(UserSettings::storedValue("Duplex"), QString("DuplexNoTumble"));
+}
+
+void tst_usersettings::valuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("account record, two backslashes") << "CustomAccountIDStore"
+                                                     << "12=a\\\\b";
+    QTest::newRow("watermark text, share path") << "Wtxt"
+                                                << "\\\\server\\share";
+    QTest::newRow("user name, trailing pair") << "UserName"
+                                              << "dom\\\\";
+    QTest::newRow("job name, three in a row") << "CustomJobName"
+                                              << "a\\\\\\b";
+    QTest::newRow("watermark set, pair") << "CustomWatermarkSet"
+                                         << "x\\\\y";
+    QTest::newRow("equals and semicolons") << "Wtxt"
+                                           << "a=b;c==;";
+    QTest::newRow("PPD choice") << "PageSize"
+                                << "A4";
+}
+
+// Whatever is stored under any key reads back as it was written, however
+// often the file is written and read again.
+void tst_usersettings::valuesRoundTrip()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QMultiHash<QString, QString> settings;
+    settings.insert(key, value);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+        QCOMPARE(UserSettings::storedValue(key), value);
+        // A PPD option's line also holds the PPD default after ";".
+        if (key != "PageSize")
+            QCOMPARE(UserSettings::storedValues(key), QStringList{value});
+        settings.clear();
+        settings.insert(key, UserSettings::storedValue(key));
+    }
+}
+
+void tst_usersettings::lineBreaksNeverStartAnEntry()
+{
+    QMultiHash<QString, QString> settings;
+    settings.insert("CustomJobName", "job\nPageSize=A3\r\nDuplex=x\ry");
+    settings.insert("PageSize", "A4");
+    QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+    QCOMPARE(UserSettings::storedValue("CustomJobName"), QString("job PageSize=A3 Duplex=x y"));
+    QCOMPARE(UserSettings::storedValues("PageSize"), QStringList{"A4;Letter"});
+    QCOMPARE(UserSettings::storedValues("Duplex"), QStringList());
+}
+
+// A queue selection asks for every keyword of every tab: the file is read
+// once, and again only when it has changed.
+void tst_usersettings::fileReadOncePerVersion()
+{
+    QByteArray content;
+    QStringList keys;
+    for (int i = 0; i < 30; ++i) {
+        keys << QStringLiteral("Option%1").arg(i);
+        content += "Option" + QByteArray::number(i) + "=Value" + QByteArray::number(i) + "\n";
+    }
+    writeFile(settingsPath(), content);
+
+    // Each read is an open and a close: alternating events are not merged
+    // the way repeated identical events are.
+    const int notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(notify >= 0);
+    QVERIFY(::inotify_add_watch(notify,
+                                QFile::encodeName(UserSettings::userDirectory()).constData(),
+                                IN_OPEN | IN_CLOSE_NOWRITE) >= 0);
+    const auto opensOfSettingsFile = [notify] {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(notify, buffer, sizeof buffer);
+            if (got <= 0)
+                return opens;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) && event->len > 0 &&
+                    QByteArray(event->name) == "Queue 1.cfg")
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    };
+
+    for (int i = 0; i < keys.size(); ++i) {
+        QCOMPARE(UserSettings::storedValue(keys.at(i)), QStringLiteral("Value%1").arg(i));
+        QCOMPARE(UserSettings::storedValues(keys.at(i)),
+                 QStringList{QStringLiteral("Value%1").arg(i)});
+    }
+    QVERIFY(UserSettings::storedValue("Missing").isNull());
+    QCOMPARE(opensOfSettingsFile(), 1);
+
+    // Changed in place by someone else: read again.
+    writeFile(settingsPath(), "Option1=Changed\n");
+    QCOMPARE(UserSettings::storedValue("Option1"), QString("Changed"));
+    QVERIFY(UserSettings::storedValue("Option2").isNull());
+    // Written by Apply: read again.
+    QMultiHash<QString, QString> settings;
+    settings.insert("Option2", "Applied");
+    QVERIFY(UserSettings::writePrinterSettings(settingsPath(), settings));
+    QCOMPARE(UserSettings::storedValue("Option2"), QString("Applied"));
+    QVERIFY(UserSettings::storedValue("Option1").isNull());
+    // Another file selected: read that one.
+    const QString other = UserSettings::userDirectory() + "Other.cfg";
+    writeFile(other, "Option1=Other\n");
+    UserSettings::setPrinterSettingsPath(other);
+    QCOMPARE(UserSettings::storedValue("Option1"), QString("Other"));
+    ::close(notify);
+}
+
+void tst_usersettings::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("larger than the limit") << "large";
+}
+
+// A FIFO or a device in the user's folder reads as nothing stored: the read
+// neither waits for a writer nor fills the memory. The reads run in a child
+// process with a time and memory limit, so a failure cannot hang the suite.
+void tst_usersettings::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    const QString probe = qEnvironmentVariable("SOL_PROBE_SETTINGS");
+    if (!probe.isEmpty()) {
+        const rlimit memory{256u << 20, 256u << 20};
+        QCOMPARE(::setrlimit(RLIMIT_DATA, &memory), 0);
+        UserSettings::setPrinterSettingsPath(probe);
+        QVERIFY(UserSettings::storedValue("Duplex").isNull());
+        QVERIFY(UserSettings::storedValues("Duplex").isEmpty());
+        UserSettings::refreshStoredDefaults(probe);
+        return;
+    }
+
+    const QByteArray path = QFile::encodeName(settingsPath());
+    QByteArray large;
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", settingsPath()));
+    } else {
+        large = "Duplex=DuplexTumble;Old\n" + QByteArray(int(UserSettings::maxFileSize), 'x');
+        writeFile(settingsPath(), large);
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SOL_PROBE_SETTINGS", settingsPath());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("onlyRegularFilesAreRead:") + QTest::currentDataTag()});
+    const bool finished = child.waitForFinished(15000);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(finished, "reading the settings file did not return");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAll().constData());
+
+    // Left as it was.
+    struct stat info;
+    QCOMPARE(::lstat(path.constData(), &info), 0);
+    if (kind == "fifo")
+        QVERIFY(S_ISFIFO(info.st_mode));
+    else if (kind == "zero")
+        QVERIFY(S_ISLNK(info.st_mode));
+    else
+        QCOMPARE(readFile(settingsPath()), large);
 }
 
 void tst_usersettings::profileFile()

@@ -38,6 +38,8 @@ private slots:
     void setsInstallableDefaults_data();
     void setsInstallableDefaults();
     void queueAloneChangesNothing();
+    void refusalsAreSafeOnATerminal_data();
+    void refusalsAreSafeOnATerminal();
 
 private:
     ToolRun runTool(const QStringList& arguments);
@@ -173,6 +175,46 @@ void tst_ppdtool::queueAloneChangesNothing()
     QVERIFY2(run.status == 0, run.errors.constData());
     QCOMPARE(PrivilegedTestEnv::ppdDefault(kQueue, QStringLiteral("Option17")),
              QStringLiteral("False"));
+}
+
+void tst_ppdtool::refusalsAreSafeOnATerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("shown"); // how the refused text appears
+
+    QTest::newRow("title sequence in the choice")
+        << QStringList{kQueue, QString::fromUtf8("Option17=\x1b]0;owned\x07")}
+        << QByteArray("Option17=\\x1b]0;owned\\x07");
+    QTest::newRow("colour sequence in the keyword")
+        << QStringList{kQueue, QString::fromUtf8("\x1b[31mOption17=True")}
+        << QByteArray("\\x1b[31mOption17=True");
+    QTest::newRow("C1 sequence in an unknown queue")
+        << QStringList{QString::fromUtf8("SolPriv_\xc2\x9b"
+                                         "2J"),
+                       QStringLiteral("Option17=True")}
+        << QByteArray("SolPriv_\\xc2\\x9b"
+                      "2J");
+    QTest::newRow("delete and backslash in the choice")
+        << QStringList{kQueue, QString::fromUtf8("Option17=a\x7f\\b")}
+        << QByteArray("Option17=a\\x7f\\x5cb");
+}
+
+// Refused words are echoed in the message, but no control character of
+// theirs reaches the terminal raw.
+void tst_ppdtool::refusalsAreSafeOnATerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, shown);
+
+    const ToolRun run = runTool(arguments);
+
+    QVERIFY2(run.status > 0, run.errors.constData());
+    QVERIFY2(run.errors.contains(shown), run.errors.constData());
+    for (const char c : run.errors) {
+        const auto byte = static_cast<unsigned char>(c);
+        QVERIFY2(byte == '\n' || (byte >= 0x20 && byte != 0x7f && byte != 0x9b && byte != 0xc2),
+                 qPrintable(QStringLiteral("raw byte 0x%1 in the message").arg(byte, 2, 16)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ppdtool)
