@@ -11,6 +11,7 @@
 #include "privileged/PasswordPrompt.h"
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
+#include "tabs/JobTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
@@ -78,6 +79,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     printerTab = addTab(new PrinterTab(this));
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
+    jobTab = addTab(new JobTab(this));
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.

@@ -9,6 +9,7 @@
 class AboutDialog;
 class BookletTab;
 class GeneralTab;
+class JobTab;
 class PrinterTab;
 class QDialogButtonBox;
 class QPushButton;
@@ -97,6 +98,7 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
+    JobTab* jobTab = nullptr;
     // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
     // WatermarkTab, GWLTab.
     Tab* imagingTab = nullptr;
