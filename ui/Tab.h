@@ -40,8 +40,11 @@ class kOption;
 // hashes below, calls connectOptionWidgets() once and lays them out. Widgets
 // are recognised by class: ComboBoxEx, QCheckBox, QRadioButton, SolButtonGroup
 // and SolCheckBoxButton. Widgets show choices by their display text (combo
-// box item text, a group button's accessible name), never by index; check
-// boxes stand for options with the choices "True" and "False".
+// box item text, a group button's accessible name), never by index. A group
+// button whose own text no choice carries is renamed to the text of the
+// choice its keyword names (SolButtonGroup::setButtonKeyword), or disabled
+// when there is none. Check boxes and check buttons stand for the choices
+// "True" and "False", in whatever order the PPD lists them.
 //
 // The tab never keeps an option: it looks every keyword up in the current set
 // whenever it needs it, so it keeps working when the set is replaced.
