@@ -1,6 +1,7 @@
 #include "model/UserSettings.h"
 
 #include "model/PrinterOptionSet.h"
+#include "model/SecretFileMode.h"
 
 #include <QFile>
 #include <QLocale>
@@ -249,11 +250,31 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // A file with an encrypted secret is closed to everyone but the user and
+    // the printer's filter before it replaces the old one.
+    if (holdsSecret(content))
+        SecretFileMode::restrictToFilter(file.handle());
     if (file.write(content) != content.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool UserSettings::holdsSecret(const QByteArray& content)
+{
+    static const char* const keys[] = {
+        "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass="};
+    for (QByteArray line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        for (const char* key : keys) {
+            const int length = int(qstrlen(key));
+            if (line.size() > length && line.startsWith(key))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool UserSettings::readOwnFile(const QString& path, QByteArray* content)

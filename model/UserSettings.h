@@ -22,7 +22,12 @@ public:
     // Replaces the file's content in one step: a failure or a crash leaves
     // either the old or the new content, never a mix. Refuses untrusted
     // locations (see isTrustedLocation).
+    // A content that holds an encrypted secret (see holdsSecret) is
+    // readable by the user and the print system's filter user only.
     static bool writeFileAtomically(const QString& path, const QByteArray& content);
+    // Whether a settings or profile text holds an encrypted secret: an
+    // access code, a box password or a login name or password.
+    static bool holdsSecret(const QByteArray& content);
     // The largest file the panel reads as its own settings (1 MiB); a
     // settings file of a few hundred lines is a few kilobytes.
     static constexpr qint64 maxFileSize = 1024 * 1024;

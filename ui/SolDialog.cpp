@@ -12,6 +12,7 @@
 #include "tabs/BookletTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
+#include "tabs/JobTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
@@ -68,6 +69,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     bookletTab = addTab(new BookletTab(this));
     imagingTab = addTab(new ImagingTab(this));
     publishingTab = addTab(new PublishingTab(this));
+    jobTab = addTab(new JobTab(this));
     watermarkTab = addTab(new WatermarkTab(this));
     aboutDialog = new AboutDialog(this);
 

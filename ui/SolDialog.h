@@ -10,6 +10,7 @@ class AboutDialog;
 class BookletTab;
 class GeneralTab;
 class ImagingTab;
+class JobTab;
 class PrinterTab;
 class PublishingTab;
 class QDialogButtonBox;
@@ -103,8 +104,9 @@ private:
     BookletTab* bookletTab = nullptr;
     ImagingTab* imagingTab = nullptr;
     PublishingTab* publishingTab = nullptr;
+    JobTab* jobTab = nullptr;
     WatermarkTab* watermarkTab = nullptr;
-    // Later features: FinishingTab, JobTab, GWLTab.
+    // Later features: FinishingTab, GWLTab.
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;

@@ -210,6 +210,213 @@
         </message>
     </context>
     <context>
+        <name>JobTab</name>
+        <message>
+            <source>Job</source>
+            <translation>Auftrag</translation>
+        </message>
+        <message>
+            <source>Job settings</source>
+            <translation>Auftragseinstellungen</translation>
+        </message>
+        <message>
+            <source>Job storage:</source>
+            <translation>Auftragsspeicherung:</translation>
+        </message>
+        <message>
+            <source>Access code</source>
+            <translation>Zugangscode</translation>
+        </message>
+        <message>
+            <source>Box number</source>
+            <translation>Boxnummer</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Kennwort</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Job accounting</source>
+            <translation>Kostenstellen</translation>
+        </message>
+        <message>
+            <source>Account ID List</source>
+            <translation>Kontonummernliste</translation>
+        </message>
+        <message>
+            <source>User Login</source>
+            <translation>Benutzeranmeldung</translation>
+        </message>
+        <message>
+            <source>User login</source>
+            <translation>Benutzeranmeldung</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Kennwort:</translation>
+        </message>
+        <message>
+            <source>Job name</source>
+            <translation>Auftragsname</translation>
+        </message>
+        <message>
+            <source>Overwrite job name:</source>
+            <translation>Auftragsnamen\nüberschreiben:</translation>
+        </message>
+        <message>
+            <source>Job e-mail notification</source>
+            <translation>E-Mail-Benachrichtigung\nzum Auftrag</translation>
+        </message>
+        <message>
+            <source>Application defined</source>
+            <translation>Von der Anwendung</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigener</translation>
+        </message>
+        <message>
+            <source>Use job name + date and time</source>
+            <translation>Auftragsname + Datum und Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Replace existing file</source>
+            <translation>Vorhandene Datei ersetzen</translation>
+        </message>
+        <message>
+            <source>Use specific account ID</source>
+            <translation>Bestimmte Kontonummer verwenden</translation>
+        </message>
+        <message>
+            <source>Select account ID</source>
+            <translation>Kontonummer auswählen</translation>
+        </message>
+        <message>
+            <source>Account ID</source>
+            <translation>Kontonummer</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Account ID:</source>
+            <translation>Kontonummer:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message>
+            <source>Private print</source>
+            <translation>Vertraulicher Druck</translation>
+        </message>
+        <message>
+            <source>Custom box</source>
+            <translation>Eigene Box</translation>
+        </message>
+        <message>
+            <source>Proof and hold</source>
+            <translation>Probedruck und Halten</translation>
+        </message>
+        <message>
+            <source>Job storage</source>
+            <translation>Auftragsspeicherung</translation>
+        </message>
+        <message>
+            <source>Access code must be 4 numbers in length.</source>
+            <translation>Der Zugangscode muss aus 4 Ziffern bestehen.</translation>
+        </message>
+        <message>
+            <source>Enter a custom box number between 1 and 1000.</source>
+            <translation>Geben Sie eine Boxnummer zwischen 1 und 1000 ein.</translation>
+        </message>
+        <message>
+            <source>Enter the e-mail address in a valid format.</source>
+            <translation>Geben Sie die E-Mail-Adresse in einem gültigen Format ein.</translation>
+        </message>
+        <message>
+            <source>For example: </source>
+            <translation>Zum Beispiel: </translation>
+        </message>
+        <message>
+            <source>Value cannot contain the double quote (&quot;) character.</source>
+            <translation>Der Wert darf kein doppeltes Anführungszeichen (&quot;) enthalten.</translation>
+        </message>
+        <message>
+            <source>Enter a valid e-mail address.</source>
+            <translation>Geben Sie eine gültige E-Mail-Adresse ein.</translation>
+        </message>
+        <message>
+            <source>E-mail address cannot contain any spaces.</source>
+            <translation>Die E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
+        </message>
+        <message>
+            <source>E-mail address should use only ASCII characters.</source>
+            <translation>Die E-Mail-Adresse darf nur ASCII-Zeichen enthalten.</translation>
+        </message>
+        <message>
+            <source>The custom job name field requires a name within a 128 character limit.</source>
+            <translation>Das Feld für den eigenen Auftragsnamen verlangt einen Namen mit höchstens 128 Zeichen.</translation>
+        </message>
+        <message>
+            <source>Account ID must be 1 to 8 numbers in length</source>
+            <translation>Die Kontonummer muss aus 1 bis 8 Ziffern bestehen</translation>
+        </message>
+        <message>
+            <source>You must add an account ID to the list.</source>
+            <translation>Sie müssen der Liste eine Kontonummer hinzufügen.</translation>
+        </message>
+        <message>
+            <source>User name must be at least one character long.</source>
+            <translation>Der Benutzername muss mindestens ein Zeichen lang sein.</translation>
+        </message>
+        <message>
+            <source>Job name:</source>
+            <translation>Auftragsname:</translation>
+        </message>
+        <message>
+            <source>Access code:</source>
+            <translation>Zugangscode:</translation>
+        </message>
+        <message>
+            <source>New Account ID</source>
+            <translation>Neue Kontonummer</translation>
+        </message>
+        <message>
+            <source>Edit Account ID</source>
+            <translation>Kontonummer bearbeiten</translation>
+        </message>
+        <message>
+            <source>Account ID Error</source>
+            <translation>Fehler bei der Kontonummer</translation>
+        </message>
+        <message>
+            <source>This Account ID already exists.</source>
+            <translation>Diese Kontonummer ist bereits vorhanden.</translation>
+        </message>
+    </context>
+    <context>
         <name>LicenseDialog</name>
         <message>
             <source>Legal Notices</source>

@@ -167,6 +167,8 @@ void tst_soldialog::startsWithoutPrinter()
     QVERIFY(titles.indexOf("Publishing") > titles.indexOf("Imaging"));
     QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Publishing"));
     QCOMPARE(dialog.tabStrip()->indexOf(dialog.publishingPage()), titles.indexOf("Publishing"));
+    QVERIFY(titles.indexOf("Job") > titles.indexOf("Publishing"));
+    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Job"));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());

@@ -1,0 +1,1386 @@
+#include "tabs/JobTab.h"
+
+#include "model/JobStoredValues.h"
+#include "model/OptionChoice.h"
+#include "model/PrinterOptionSet.h"
+#include "model/kOption.h"
+#include "ui/CaptionMark.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolCheckBoxButton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+const QString storageKeyword = QStringLiteral("SVCollate1");
+const QString deviceKeyword = QStringLiteral("Option18");
+const QString accountingKeyword = QStringLiteral("VrManagment");
+const QString jobNameKeyword = QStringLiteral("JobName");
+const QString jobDateKeyword = QStringLiteral("JobDate");
+const QString storageSwitch = QStringLiteral("cJobStore");
+const QString accountingSwitch = QStringLiteral("cJobAccount");
+const QString loginSwitch = QStringLiteral("cUserLogin");
+const QString emailSwitch = QStringLiteral("cEmail");
+const QString jobNameSwitch = QStringLiteral("cJobName");
+const QString privatePrintSwitch = QStringLiteral("cPrivatePrint");
+const QString enhancedPrivatePrintSwitch = QStringLiteral("ePrivatePrint");
+const QString customBoxSwitch = QStringLiteral("cCustomBox");
+const QString noDefault = QStringLiteral("no_default");
+
+constexpr auto exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
+
+QLabel* newLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAccessibleName(name);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* newLineEdit(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setAccessibleName(name);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+ComboBoxEx* newComboBox(const QString& name, QWidget* parent)
+{
+    auto* box = new ComboBoxEx(parent);
+    box->setAccessibleName(name);
+    box->setObjectName(name);
+    return box;
+}
+
+QFrame* newLine(QFrame::Shape shape, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+// A translated text with its "\n" pairs as line breaks, as a rich caption.
+QString richCaption(const QString& text)
+{
+    QString body = text;
+    body.replace(QLatin1String("\\n"), QLatin1String("<br>"));
+    return QStringLiteral("<font>") + body + QStringLiteral("</font>");
+}
+
+bool hasOption(const QString& keyword)
+{
+    return Tab::currentOption(keyword) != nullptr;
+}
+
+void setValidator(QLineEdit* edit, const QString& pattern)
+{
+    edit->setValidator(
+        new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), edit));
+}
+} // namespace
+
+bool JobTab::CustomAccountIdItem::operator<(const QTableWidgetItem& other) const
+{
+    return JobStoredValues::accountIdLess(text(), other.text());
+}
+
+JobTab::JobTab(QWidget* parent) : JobTab(parent, parent) {}
+
+JobTab::JobTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+{
+    construct();
+}
+
+void JobTab::construct()
+{
+    createWidgets();
+    connectOwnWidgetsFirst();
+    connectOptionWidgets();
+    connectOwnWidgetsLast();
+    layOut();
+    setStyleSheet(
+        QStringLiteral("QLineEdit:disabled{background-color: rgba(204, 204, 204, 100) }"));
+    lblEmailError->hide();
+    enableCustomJobNameSettings(0);
+}
+
+void JobTab::setTabName()
+{
+    name = tr("Job");
+    name = tabName();
+}
+
+QIcon JobTab::tabIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-job"));
+}
+
+QIcon JobTab::tabConstraintIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-job-constraint"));
+}
+
+bool JobTab::isAvailable() const
+{
+    if (!PrinterOptionSet::currentOptionSet())
+        return false;
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        if (hasOption(it.key()))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Widgets
+
+void JobTab::createWidgets()
+{
+    name = tr("Job");
+
+    // Job storage.
+    lblSVCollate1 =
+        newLabel(tr("Job settings") + QLatin1Char(':'), QStringLiteral("lblSVCollate1"), this);
+    chkButSVCollate1 =
+        new SolCheckBoxButton(this, tr("Job storage:"), QIcon(QStringLiteral(":/icons/storage")));
+    chkButSVCollate1->setAccessibleName(QStringLiteral("chkButSVCollate1"));
+    chkButSVCollate1->setObjectName(QStringLiteral("chkButSVCollate1"));
+    cmbBxSVCollate1 = newComboBox(QStringLiteral("cmbBxSVCollate1"), this);
+    cmbBxSVCollate1->setMinimumWidth(180);
+    cmbBxSVCollate1->setMaximumWidth(180);
+    lblAccesCodeLabel =
+        newLabel(tr("Access code") + QLatin1Char(':'), QStringLiteral("lblAccesCodeLabel"), this);
+    lnEditJobStorage = newLineEdit(QStringLiteral("lnEditJobStorage"), 4, this);
+    lnEditJobStorage->setEchoMode(QLineEdit::Password);
+    lblBoxNumber =
+        newLabel(tr("Box number") + QLatin1Char(':'), QStringLiteral("lblBoxNumber"), this);
+    lnEditBoxNumber = newLineEdit(QStringLiteral("lnEditBoxNumber"), 4, this);
+    setValidator(lnEditBoxNumber, QStringLiteral("[0-9]*"));
+    lblBoxPassword =
+        newLabel(tr("Password") + QLatin1Char(':'), QStringLiteral("lblBoxPassword"), this);
+    lnEditBoxPassword = newLineEdit(QStringLiteral("lnEditBoxPassword"), 16, this);
+    lnEditBoxPassword->setEchoMode(QLineEdit::Password);
+
+    optionLabels.insert(storageKeyword, lblSVCollate1);
+    optionWidgets.insert(storageSwitch, chkButSVCollate1);
+    optionWidgets.insert(storageKeyword, cmbBxSVCollate1);
+    checkBoxButtons.append(chkButSVCollate1);
+    chkButSVCollate1->addDependent(cmbBxSVCollate1, tr("None"));
+    for (QWidget* dependent :
+         {static_cast<QWidget*>(lblAccesCodeLabel), static_cast<QWidget*>(lnEditJobStorage),
+          static_cast<QWidget*>(lblBoxNumber), static_cast<QWidget*>(lnEditBoxNumber),
+          static_cast<QWidget*>(lblBoxPassword), static_cast<QWidget*>(lnEditBoxPassword)})
+        chkButSVCollate1->addDependent(dependent, noDefault);
+
+    // Job accounting.
+    lblVrManagment =
+        newLabel(tr("Job accounting") + QLatin1Char(':'), QStringLiteral("lblVrManagment"), this);
+    chkButVrManagment = new SolCheckBoxButton(this, tr("Job accounting"),
+                                              QIcon(QStringLiteral(":/icons/accounting")));
+    chkButVrManagment->setAccessibleName(QStringLiteral("chkButVrManagment"));
+    chkButVrManagment->setObjectName(QStringLiteral("chkButVrManagment"));
+    cmbBxVrManagment = newComboBox(QStringLiteral("cmbBxVrManagment"), this);
+    lnEditAccountID = newLineEdit(QStringLiteral("lnEditAccountID"), 8, this);
+    setValidator(lnEditAccountID, QStringLiteral("[0-9]*"));
+    cmbBxAccountID = newComboBox(QStringLiteral("cmbBxAccountID"), this);
+    cmbBxAccountID->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    butAccountID = new QPushButton(tr("Account ID List"), this);
+    butAccountID->setAccessibleName(QStringLiteral("butAccountID"));
+    butAccountID->setObjectName(QStringLiteral("butAccountID"));
+
+    optionLabels.insert(accountingKeyword, lblVrManagment);
+    optionWidgets.insert(accountingSwitch, chkButVrManagment);
+    optionWidgets.insert(QStringLiteral("cJACLE"), lnEditAccountID);
+    checkBoxButtons.append(chkButVrManagment);
+    for (QWidget* dependent :
+         {static_cast<QWidget*>(cmbBxVrManagment), static_cast<QWidget*>(lnEditAccountID),
+          static_cast<QWidget*>(cmbBxAccountID), static_cast<QWidget*>(butAccountID)})
+        chkButVrManagment->addDependent(dependent, noDefault);
+
+    // User login.
+    lblUserLogin =
+        newLabel(tr("User Login") + QLatin1Char(':'), QStringLiteral("lblUserLogin"), this);
+    chkButUserLogin =
+        new SolCheckBoxButton(this, tr("User login"), QIcon(QStringLiteral(":/icons/user")));
+    chkButUserLogin->setAccessibleName(QStringLiteral("chkButUserLogin"));
+    chkButUserLogin->setObjectName(QStringLiteral("chkButUserLogin"));
+    lblLoginUserName = newLabel(tr("Name:"), QStringLiteral("lblLoginUserName"), this);
+    lnEditLoginUserName = newLineEdit(QStringLiteral("lnEditLoginUserName"), 256, this);
+    setValidator(lnEditLoginUserName, QStringLiteral("^[^\" ][^\"]{255}$"));
+    lblLoginPassword = newLabel(tr("Password:"), QStringLiteral("lblLoginPassword"), this);
+    lnEditLoginPassword = newLineEdit(QStringLiteral("lnEditLoginPassword"), 256, this);
+    lnEditLoginPassword->setEchoMode(QLineEdit::Password);
+    setValidator(lnEditLoginPassword, QStringLiteral("^[^\"]+$"));
+
+    optionWidgets.insert(loginSwitch, chkButUserLogin);
+    optionWidgets.insert(QStringLiteral("cJULE"), lnEditLoginUserName);
+    optionWidgets.insert(QStringLiteral("cJPLE"), lnEditLoginPassword);
+    for (QWidget* dependent :
+         {static_cast<QWidget*>(lblLoginUserName), static_cast<QWidget*>(lnEditLoginUserName),
+          static_cast<QWidget*>(lblLoginPassword), static_cast<QWidget*>(lnEditLoginPassword)})
+        chkButUserLogin->addDependent(dependent, noDefault);
+
+    // Job name.
+    lblJobName = newLabel(tr("Job name") + QLatin1Char(':'), QStringLiteral("lblJobName"), this);
+    iconJobName = newLabel(QString(), QStringLiteral("iconJobName"), this);
+    iconJobName->setPixmap(QIcon(QStringLiteral(":/icons/name")).pixmap(50, 50));
+    cmbBxJobName = newComboBox(QStringLiteral("cmbBxJobName"), this);
+    lnEditJobName = newLineEdit(QStringLiteral("lnEditJobName"), 128, this);
+    setValidator(lnEditJobName, QStringLiteral("^[^\" ][^\"]{255}$"));
+    lblOverwrite =
+        newLabel(richCaption(tr("Overwrite job name:")), QStringLiteral("lblOverwrite"), this);
+    lblOverwrite->setTextFormat(Qt::RichText);
+    cmbBxOverwrite = newComboBox(QStringLiteral("cmbBxOverwrite"), this);
+    cmbBxOverwrite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbBxOverwrite->setMinimumWidth(200);
+
+    // E-mail notification.
+    lblJobEmail = newLabel(richCaption(tr("Job e-mail notification") + QLatin1Char(':')),
+                           QStringLiteral("lblJobEmail"), this);
+    lblJobEmail->setTextFormat(Qt::RichText);
+    chkButJobEmail = new SolCheckBoxButton(this, tr("Job e-mail notification"),
+                                           QIcon(QStringLiteral(":/icons/email")));
+    chkButJobEmail->setAccessibleName(QStringLiteral("chkButJobEmail"));
+    chkButJobEmail->setObjectName(QStringLiteral("chkButJobEmail"));
+    lnEditJobEmail = newLineEdit(QStringLiteral("lnEditJobEmail"), 32767, this);
+    setValidator(lnEditJobEmail, QStringLiteral("[A-Za-z0-9._%+-@]{128}"));
+    lblEmailError = newLabel(QString(), QStringLiteral("lblEmailError"), this);
+    lblEmailError->setWordWrap(true);
+    lblEmailError->setTextFormat(Qt::PlainText);
+    lblEmailError->setStyleSheet(
+        QStringLiteral("QLabel{color: red; font-family: Sans; font-size: 12px; border-width: 1px; "
+                       "border-color: %1; border-style: solid}")
+            .arg(
+                QApplication::palette().brush(QPalette::Current, backgroundRole()).color().name()));
+
+    optionWidgets.insert(emailSwitch, chkButJobEmail);
+    optionWidgets.insert(QStringLiteral("cJELE"), lnEditJobEmail);
+
+    // Stored text never carries a line break.
+    for (QLineEdit* edit :
+         {lnEditJobStorage, lnEditBoxNumber, lnEditBoxPassword, lnEditAccountID,
+          lnEditLoginUserName, lnEditLoginPassword, lnEditJobName, lnEditJobEmail}) {
+        refuseLineBreaks(edit);
+        registerSignalWidget(edit);
+    }
+    registerSignalWidget(cmbBxVrManagment);
+    registerSignalWidget(cmbBxJobName);
+    registerSignalWidget(cmbBxAccountID);
+
+    fillFixedCombos();
+    createAccountIdDialogs();
+}
+
+void JobTab::fillFixedCombos()
+{
+    cmbBxJobName->clear();
+    cmbBxJobName->addItem(tr("Application defined"));
+    cmbBxJobName->addItem(tr("Custom"));
+    cmbBxOverwrite->clear();
+    cmbBxOverwrite->addItem(tr("Use job name + date and time"));
+    cmbBxOverwrite->addItem(tr("Replace existing file"));
+    cmbBxVrManagment->clear();
+    cmbBxVrManagment->addItem(tr("Use specific account ID"));
+    cmbBxVrManagment->addItem(tr("Select account ID"));
+}
+
+void JobTab::createAccountIdDialogs()
+{
+    const Qt::WindowFlags reduced =
+        (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+        ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+
+    listDialog = new QDialog(this, reduced);
+    listDialog->setObjectName(QStringLiteral("accountIdListDialog"));
+    listDialog->setWindowTitle(tr("Account ID"));
+    listDialog->setFixedSize(400, 200);
+    listDialog->setWindowModality(Qt::WindowModal);
+
+    tblCustomAccountID = new QTableWidget(0, 2, listDialog);
+    tblCustomAccountID->setAccessibleName(QStringLiteral("tblCustomAccountID"));
+    tblCustomAccountID->setObjectName(QStringLiteral("tblCustomAccountID"));
+    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
+    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
+    tblCustomAccountID->setColumnWidth(0, 143);
+    tblCustomAccountID->setColumnWidth(1, 142);
+    tblCustomAccountID->verticalHeader()->hide();
+    tblCustomAccountID->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblCustomAccountID->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblCustomAccountID->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblCustomAccountID->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tblCustomAccountID->horizontalHeader()->setStretchLastSection(true);
+    tblCustomAccountID->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tblCustomAccountID->setTabKeyNavigation(false);
+    tblCustomAccountID->setStyleSheet(QStringLiteral(
+        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+    tblCustomAccountID->setSortingEnabled(true);
+    tblCustomAccountID->sortByColumn(0, Qt::AscendingOrder);
+
+    butNewCustomAccountID = new QPushButton(tr("New"), listDialog);
+    butNewCustomAccountID->setObjectName(QStringLiteral("butNewCustomAccountID"));
+    butEditCustomAccountID = new QPushButton(tr("Edit"), listDialog);
+    butEditCustomAccountID->setObjectName(QStringLiteral("butEditCustomAccountID"));
+    butDeleteCustomAccountID = new QPushButton(tr("Delete"), listDialog);
+    butDeleteCustomAccountID->setObjectName(QStringLiteral("butDeleteCustomAccountID"));
+    butBoxCustomAccountID =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, listDialog);
+    butBoxCustomAccountID->setObjectName(QStringLiteral("butBoxCustomAccountID"));
+
+    auto* listGrid = new QGridLayout(listDialog);
+    listGrid->addWidget(tblCustomAccountID, 0, 0, 4, 2);
+    listGrid->addWidget(butNewCustomAccountID, 0, 2);
+    listGrid->addWidget(butEditCustomAccountID, 1, 2);
+    listGrid->addWidget(butDeleteCustomAccountID, 2, 2);
+    listGrid->addWidget(butBoxCustomAccountID, 4, 1, 1, 2);
+    listGrid->setRowStretch(4, 1);
+
+    idDialog = new QDialog(listDialog, reduced);
+    idDialog->setObjectName(QStringLiteral("accountIdDialog"));
+    lblAccountIdCaption =
+        newLabel(tr("Account ID:"), QStringLiteral("lblCustomAccountID"), idDialog);
+    lnEditCustomAccountID = newLineEdit(QStringLiteral("lnEditCustomAccountID"), 8, idDialog);
+    setValidator(lnEditCustomAccountID, QStringLiteral("[0-9]*"));
+    lblDescriptionCaption =
+        newLabel(tr("Description:"), QStringLiteral("lblCustomDescription"), idDialog);
+    lnEditCustomDescription =
+        newLineEdit(QStringLiteral("lnEditCustomDescription"), 32767, idDialog);
+    setValidator(lnEditCustomDescription, QStringLiteral(".{,31}"));
+    refuseLineBreaks(lnEditCustomAccountID);
+    refuseLineBreaks(lnEditCustomDescription);
+    butBoxAccountIdDialog =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, idDialog);
+    butBoxAccountIdDialog->setObjectName(QStringLiteral("butBoxAccountIdDialog"));
+    auto* idGrid = new QGridLayout(idDialog);
+    idGrid->addWidget(lblAccountIdCaption, 0, 0);
+    idGrid->addWidget(lnEditCustomAccountID, 1, 0);
+    idGrid->addWidget(lblDescriptionCaption, 2, 0);
+    idGrid->addWidget(lnEditCustomDescription, 3, 0);
+    idGrid->addWidget(butBoxAccountIdDialog, 4, 0);
+
+    connect(tblCustomAccountID, &QTableWidget::itemSelectionChanged, this,
+            &JobTab::checkCustomIDButtonStates);
+    connect(tblCustomAccountID, &QTableWidget::cellDoubleClicked, this,
+            &JobTab::customAccountIDDoubleClicked);
+    connect(butNewCustomAccountID, &QPushButton::clicked, this,
+            &JobTab::showNewCustomAccountIDDialog);
+    connect(butEditCustomAccountID, &QPushButton::clicked, this, &JobTab::editCustomAccountID);
+    connect(butDeleteCustomAccountID, &QPushButton::clicked, this, &JobTab::deleteCustomAccountID);
+    connect(butBoxCustomAccountID, &QDialogButtonBox::accepted, this, [this] {
+        saveTempAccountIDs();
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(butBoxCustomAccountID, &QDialogButtonBox::rejected, listDialog, &QDialog::hide);
+    connect(lnEditCustomAccountID, &QLineEdit::textChanged, this,
+            &JobTab::checkCustomIDButtonStates);
+    connect(lnEditCustomDescription, &QLineEdit::textChanged, this,
+            &JobTab::checkCustomIDButtonStates);
+    connect(butBoxAccountIdDialog, &QDialogButtonBox::accepted, this,
+            &JobTab::createNewCustomAccountID);
+    connect(butBoxAccountIdDialog, &QDialogButtonBox::rejected, idDialog, &QDialog::hide);
+}
+
+void JobTab::layOut()
+{
+    auto* left = new QGridLayout;
+    left->addWidget(lblSVCollate1, 0, 0, 1, 2, Qt::AlignLeft);
+    left->addWidget(chkButSVCollate1, 1, 0, 2, 1, Qt::AlignLeft);
+    left->addWidget(cmbBxSVCollate1, 1, 1, 1, 4, Qt::AlignLeft);
+    left->addWidget(lblAccesCodeLabel, 2, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(lblBoxNumber, 2, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(lnEditJobStorage, 3, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(lnEditBoxNumber, 3, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(lblBoxPassword, 4, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(lnEditBoxPassword, 5, 1, 1, 2, Qt::AlignLeft);
+    left->addWidget(newLine(QFrame::HLine, this), 8, 0, 1, 6);
+    left->addWidget(lblVrManagment, 9, 0, 1, 4, Qt::AlignLeft);
+    left->addWidget(chkButVrManagment, 10, 0, 2, 1, Qt::AlignLeft);
+    left->addWidget(cmbBxVrManagment, 10, 1, Qt::AlignLeft);
+    left->addWidget(lnEditAccountID, 11, 1, Qt::AlignLeft);
+    left->addWidget(cmbBxAccountID, 11, 1, Qt::AlignLeft);
+    left->addWidget(butAccountID, 12, 1, Qt::AlignLeft);
+    left->addWidget(newLine(QFrame::HLine, this), 14, 0, 1, 6);
+    left->addWidget(lblUserLogin, 15, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    left->addWidget(chkButUserLogin, 16, 0, 2, 1, Qt::AlignLeft);
+    left->addWidget(lblLoginUserName, 16, 1, Qt::AlignLeft);
+    left->addWidget(lnEditLoginUserName, 17, 1, Qt::AlignLeft);
+    left->addWidget(lblLoginPassword, 18, 1, Qt::AlignLeft);
+    left->addWidget(lnEditLoginPassword, 19, 1, Qt::AlignLeft);
+    left->setColumnStretch(5, 1);
+    left->setRowStretch(20, 1);
+
+    auto* right = new QGridLayout;
+    right->addWidget(lblJobName, 0, 0, 1, 2, Qt::AlignLeft);
+    right->addWidget(iconJobName, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    right->addWidget(cmbBxJobName, 1, 1, Qt::AlignLeft);
+    right->addWidget(lnEditJobName, 2, 1, Qt::AlignLeft);
+    right->addWidget(lblOverwrite, 3, 1, 1, 5, Qt::AlignLeft);
+    right->addWidget(cmbBxOverwrite, 4, 1, 2, 1, Qt::AlignLeft);
+    right->addWidget(newLine(QFrame::HLine, this), 6, 0, 1, 7);
+    right->addWidget(lblJobEmail, 7, 0, 2, 5, Qt::AlignLeft);
+    right->addWidget(chkButJobEmail, 9, 0, 2, 1, Qt::AlignLeft);
+    right->addWidget(lnEditJobEmail, 9, 1, Qt::AlignLeft);
+    // The double-quote message sits under the address it is about.
+    right->addWidget(lblEmailError, 11, 1, 1, 5, Qt::AlignLeft);
+    right->setColumnStretch(13, 1);
+    right->setRowStretch(14, 1);
+
+    auto* box = new QHBoxLayout(this);
+    box->addLayout(left);
+    box->addWidget(newLine(QFrame::VLine, this), 1);
+    box->addLayout(right);
+}
+
+// ---------------------------------------------------------------------------
+// Connections
+
+void JobTab::passConstraints()
+{
+    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
+        QMetaObject::invokeMethod(mainDialog, "setConstraints", Qt::DirectConnection);
+}
+
+void JobTab::connectOwnWidgetsFirst()
+{
+    connect(chkButVrManagment, qOverload<bool>(&SolCheckBoxButton::toggled), this, [this] {
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(cmbBxVrManagment, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        selectJobAccount();
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(lnEditAccountID, &QLineEdit::textEdited, this, [this] {
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(butAccountID, &QPushButton::clicked, this, [this] {
+        showCustomAccountIDDialog();
+        loadCustomIDTable();
+        checkCustomIDButtonStates();
+    });
+    connect(chkButUserLogin, qOverload<bool>(&SolCheckBoxButton::toggled), this, [this] {
+        passConstraints();
+        toggleUserLogin();
+    });
+    for (QLineEdit* edit : {lnEditLoginUserName, lnEditLoginPassword}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            passConstraints();
+            verifyUserLogin();
+        });
+    }
+    connect(cmbBxJobName, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int choice) {
+                passConstraints();
+                enableCustomJobNameSettings(choice);
+                verifyjobName();
+            });
+}
+
+void JobTab::connectOwnWidgetsLast()
+{
+    connect(cmbBxSVCollate1, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) {
+                toggleJobSettingsInput(cmbBxSVCollate1->itemText(index));
+                passConstraints();
+            });
+    connect(chkButSVCollate1, qOverload<bool>(&SolCheckBoxButton::toggled), this,
+            &JobTab::toggleJobSettingsCheckBox);
+    for (QLineEdit* edit : {lnEditJobStorage, lnEditBoxNumber, lnEditBoxPassword})
+        connect(edit, &QLineEdit::textEdited, this, [this] { passConstraints(); });
+    connect(lnEditJobName, &QLineEdit::textEdited, this, [this] {
+        passConstraints();
+        verifyjobName();
+    });
+    connect(chkButJobEmail, qOverload<bool>(&SolCheckBoxButton::toggled), this,
+            [this](bool checked) {
+                jobEMailNotificationToggle(checked);
+                passConstraints();
+                verifyJobEmail();
+            });
+    connect(lnEditJobEmail, &QLineEdit::textChanged, this, [this] {
+        passConstraints();
+        verifyJobEmail();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Storage items
+
+QString JobTab::jobStorageText() const
+{
+    kOption* option = currentOption(storageKeyword);
+    OptionChoice* choice = option ? option->choiceByKeyword(QStringLiteral("JobStorage")) : nullptr;
+    return choice ? choice->text() : QString();
+}
+
+void JobTab::removeStorageItem(const QString& text)
+{
+    const int index = cmbBxSVCollate1->findText(text, exactText);
+    if (index < 0)
+        return;
+    if (index == cmbBxSVCollate1->currentIndex())
+        cmbBxSVCollate1->setCurrentIndex(0);
+    cmbBxSVCollate1->removeItem(index);
+}
+
+void JobTab::refreshStorageChoices()
+{
+    const QString privatePrint = tr("Private print");
+    const QString customBox = tr("Custom box");
+    if (!hasOption(storageKeyword)) {
+        removeStorageItem(privatePrint);
+        removeStorageItem(customBox);
+        return;
+    }
+    kOption* device = currentOption(deviceKeyword);
+    if (!device || !device->markedChoice())
+        return;
+    const QString d = device->markedChoice()->keyword();
+    for (const QString& keyword : {privatePrintSwitch, enhancedPrivatePrintSwitch}) {
+        if (!hasOption(keyword))
+            continue;
+        if (d == QLatin1String("None"))
+            removeStorageItem(privatePrint);
+        else if (cmbBxSVCollate1->findText(privatePrint, exactText) < 0)
+            cmbBxSVCollate1->addItem(privatePrint);
+    }
+    if (!hasOption(customBoxSwitch))
+        return;
+    if (d == QLatin1String("SSDrive") || d == QLatin1String("HardDisk")) {
+        if (cmbBxSVCollate1->findText(customBox, exactText) < 0)
+            cmbBxSVCollate1->addItem(customBox);
+    } else {
+        removeStorageItem(customBox);
+    }
+}
+
+void JobTab::toggleJobSettingsInput(QString choice)
+{
+    const bool code = choice == jobStorageText() || choice == tr("Private print");
+    const bool box = !code && choice == tr("Custom box");
+    if (code)
+        lnEditJobStorage->clear();
+    if (box) {
+        lnEditBoxPassword->clear();
+        lnEditBoxNumber->clear();
+    }
+    lblAccesCodeLabel->setVisible(code);
+    lnEditJobStorage->setVisible(code);
+    lblBoxNumber->setVisible(box);
+    lnEditBoxNumber->setVisible(box);
+    lblBoxPassword->setVisible(box);
+    lnEditBoxPassword->setVisible(box);
+}
+
+void JobTab::toggleJobSettingsCheckBox(bool toggled)
+{
+    if (toggled)
+        return;
+    const bool wasBlocked = cmbBxSVCollate1->blockSignals(true);
+    const int proofAndHold = cmbBxSVCollate1->findText(tr("Proof and hold"), exactText);
+    cmbBxSVCollate1->setCurrentIndex(proofAndHold >= 0 ? proofAndHold : 0);
+    if (kOption* option = currentOption(storageKeyword)) {
+        if (OptionChoice* none = option->choiceByKeyword(QStringLiteral("None")))
+            option->markChoice(none);
+    }
+    toggleJobSettingsInput(cmbBxSVCollate1->currentText());
+    cmbBxSVCollate1->blockSignals(wasBlocked);
+}
+
+void JobTab::syncStorageInputs(const QString& choice)
+{
+    const QString privatePrint = tr("Private print");
+    const QString customBox = tr("Custom box");
+    QString storageText;
+    if (!hasOption(storageKeyword)) {
+        chkButSVCollate1->setEnabled(false);
+        chkButSVCollate1->setChecked(false);
+    } else {
+        storageText = jobStorageText();
+        chkButSVCollate1->setEnabled(true);
+        kOption* option = currentOption(storageKeyword);
+        const QString s = storedValue(storageKeyword);
+        const QString d = option->defaultChoiceKeyword();
+        if (s == QLatin1String("None") || (s.isEmpty() && d == QLatin1String("None"))) {
+            chkButSVCollate1->setChecked(false);
+            const int proofAndHold = cmbBxSVCollate1->findText(tr("Proof and hold"), exactText);
+            if (proofAndHold >= 0)
+                cmbBxSVCollate1->setCurrentIndex(proofAndHold);
+        } else if (choice != tr("Job storage") && choice != privatePrint && choice != customBox) {
+            chkButSVCollate1->setChecked(true);
+        }
+    }
+    const bool code = (!choice.isEmpty() && choice == storageText) || choice == privatePrint;
+    const bool box = !code && choice == customBox;
+    lblAccesCodeLabel->setVisible(code);
+    lnEditJobStorage->setVisible(code);
+    lblBoxNumber->setVisible(box);
+    lnEditBoxNumber->setVisible(box);
+    lblBoxPassword->setVisible(box);
+    lnEditBoxPassword->setVisible(box);
+    if (code || box)
+        chkButSVCollate1->setChecked(true);
+}
+
+void JobTab::verifyJobStoragePasswordLineEdit()
+{
+    static const QRegularExpression nonDigits(QStringLiteral("[^0-9]"));
+    QString code = lnEditJobStorage->text();
+    if (code.contains(nonDigits)) {
+        code.remove(nonDigits);
+        lnEditJobStorage->setText(code);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Accounting, login, job name, e-mail
+
+void JobTab::selectJobAccount()
+{
+    const bool specific = cmbBxVrManagment->currentIndex() == 0;
+    if (!specific)
+        lnEditAccountID->clear();
+    lnEditAccountID->setVisible(specific);
+    cmbBxAccountID->setVisible(!specific);
+    butAccountID->setVisible(!specific);
+}
+
+void JobTab::refillAccountIdCombo()
+{
+    // The selected ID stays selected while it is still in the list.
+    const QString selected = cmbBxAccountID->currentText();
+    const bool wasBlocked = cmbBxAccountID->blockSignals(true);
+    cmbBxAccountID->clear();
+    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
+        cmbBxAccountID->addItem(id);
+    const int index = cmbBxAccountID->findText(selected, exactText);
+    if (index >= 0)
+        cmbBxAccountID->setCurrentIndex(index);
+    cmbBxAccountID->blockSignals(wasBlocked);
+}
+
+void JobTab::toggleUserLogin()
+{
+    if (chkButUserLogin->isChecked())
+        return;
+    lnEditLoginUserName->clear();
+    lnEditLoginPassword->clear();
+}
+
+void JobTab::enableCustomJobNameSettings(int choice)
+{
+    if (choice == 1) {
+        lnEditJobName->setEnabled(true);
+        return;
+    }
+    lnEditJobName->setEnabled(false);
+    lnEditJobName->clear();
+}
+
+void JobTab::jobEMailNotificationToggle(bool checked)
+{
+    lnEditJobEmail->setEnabled(checked);
+    lnEditJobEmail->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Validation
+
+void JobTab::verifyJobStorage()
+{
+    setErrorMark(lblSVCollate1, QString(), false);
+    if (!chkButSVCollate1->isChecked())
+        return;
+    const QString t = cmbBxSVCollate1->currentText();
+    const int n = lnEditJobStorage->text().size();
+    const QString codeMessage = tr("Access code must be 4 numbers in length.");
+    if (t == jobStorageText() && n != 0 && n != 4) {
+        setErrorMark(lblSVCollate1, codeMessage, true);
+    } else if (t == tr("Private print")) {
+        const bool wrong = hasOption(enhancedPrivatePrintSwitch) ? (n != 0 && n != 4) : n != 4;
+        if (wrong)
+            setErrorMark(lblSVCollate1, codeMessage, true);
+    } else if (t == tr("Custom box")) {
+        const int b = JobStoredValues::boxNumberValue(lnEditBoxNumber->text());
+        if (b > 1000 || b <= 0)
+            setErrorMark(lblSVCollate1, tr("Enter a custom box number between 1 and 1000."), true);
+    }
+}
+
+QString JobTab::emailFormatMessage() const
+{
+    return tr("Enter the e-mail address in a valid format.") + QLatin1Char('\n') +
+           tr("For example: ") + QStringLiteral("name@example.com");
+}
+
+void JobTab::verifyJobEmail()
+{
+    if (!chkButJobEmail->isChecked()) {
+        lblEmailError->hide();
+        setErrorMark(lblJobEmail, QString(), false);
+        return;
+    }
+    const QString address = lnEditJobEmail->text();
+    if (address.contains(QLatin1Char('"'))) {
+        // The caption is marked too: an address with a quote blocks Apply.
+        const QString message = tr("Value cannot contain the double quote (\") character.");
+        lblEmailError->setText(message);
+        lblEmailError->show();
+        setErrorMark(lblJobEmail, message, true);
+        return;
+    }
+    lblEmailError->hide();
+
+    const QByteArray bytes = address.toUtf8();
+    const int at = bytes.indexOf('@');
+    const QByteArray local = at < 0 ? QByteArray() : bytes.left(at);
+    const QByteArray domain = at < 0 ? QByteArray() : bytes.mid(at + 1);
+    const bool nonAscii = std::any_of(bytes.cbegin(), bytes.cend(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 128; });
+    QString message;
+    if (bytes.isEmpty())
+        message = tr("Enter a valid e-mail address.");
+    else if (at < 0)
+        message = emailFormatMessage();
+    else if (bytes.contains(' '))
+        message = tr("E-mail address cannot contain any spaces.");
+    else if (nonAscii)
+        message = tr("E-mail address should use only ASCII characters.");
+    else if (at == 0 || at == bytes.size() - 1 || bytes.indexOf('@', at + 1) >= 0 ||
+             local.endsWith('.') || local.startsWith('.') || bytes.contains("..") ||
+             !domain.contains('.') || bytes.endsWith('.'))
+        message = emailFormatMessage();
+    setErrorMark(lblJobEmail, message, !message.isEmpty());
+}
+
+void JobTab::verifyjobName()
+{
+    if (cmbBxJobName->currentIndex() == 1 && lnEditJobName->text().isEmpty())
+        setErrorMark(lblJobName,
+                     tr("The custom job name field requires a name within a 128 character limit."),
+                     true);
+    else
+        setErrorMark(lblJobName, QString(), false);
+}
+
+void JobTab::verifySpecificJobAccountID()
+{
+    if (!chkButVrManagment->isChecked()) {
+        lnEditAccountID->clear();
+        setErrorMark(lblVrManagment, QString(), false);
+        return;
+    }
+    if (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty())
+        setErrorMark(lblVrManagment, tr("Account ID must be 1 to 8 numbers in length"), true);
+    else if (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty())
+        setErrorMark(lblVrManagment, tr("You must add an account ID to the list."), true);
+    else
+        setErrorMark(lblVrManagment, QString(), false);
+}
+
+void JobTab::verifyUserLogin()
+{
+    const bool on = chkButUserLogin->isChecked();
+    if (on && (lnEditLoginUserName->text().contains(QLatin1Char('"')) ||
+               lnEditLoginPassword->text().contains(QLatin1Char('"'))))
+        setErrorMark(lblUserLogin, tr("Value cannot contain the double quote (\") character."),
+                     true);
+    else if (on && lnEditLoginUserName->text().isEmpty())
+        setErrorMark(lblUserLogin, tr("User name must be at least one character long."), true);
+    else
+        setErrorMark(lblUserLogin, QString(), false);
+}
+
+bool JobTab::customJobNameMissing() const
+{
+    return cmbBxJobName->currentIndex() == 1 && lnEditJobName->text().trimmed().isEmpty();
+}
+
+bool JobTab::storageInputIncomplete() const
+{
+    if (!chkButSVCollate1->isChecked())
+        return false;
+    const QString t = cmbBxSVCollate1->currentText();
+    const int n = lnEditJobStorage->text().size();
+    return (t == tr("Custom box") && lnEditBoxNumber->text().isEmpty()) ||
+           (t == tr("Private print") && hasOption(enhancedPrivatePrintSwitch) && n != 0 && n != 4);
+}
+
+bool JobTab::accountingInputIncomplete() const
+{
+    if (!chkButVrManagment->isChecked())
+        return false;
+    return (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty()) ||
+           (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty());
+}
+
+bool JobTab::hasConstraint()
+{
+    if (!isAvailable())
+        return false;
+    // Every marked input blocks OK and Apply while its feature is on.
+    const bool blocked =
+        (!lblSVCollate1->toolTip().isEmpty() && chkButSVCollate1->isChecked()) ||
+        (chkButJobEmail->isChecked() &&
+         (!lblJobEmail->toolTip().isEmpty() || lnEditJobEmail->text().isEmpty())) ||
+        (chkButUserLogin->isChecked() &&
+         (!lblUserLogin->toolTip().isEmpty() || lnEditLoginUserName->text().isEmpty())) ||
+        (chkButVrManagment->isChecked() && !lblVrManagment->toolTip().isEmpty()) ||
+        customJobNameMissing() || storageInputIncomplete() || accountingInputIncomplete();
+    if (blocked) {
+        constraintShown = true;
+        return true;
+    }
+    return constraintShown;
+}
+
+void JobTab::clearConstraintMarks()
+{
+    Tab::clearConstraintMarks();
+    for (QLabel* label : {lblVrManagment, lblUserLogin, lblJobEmail, lblJobName})
+        CaptionMark::clear(label);
+}
+
+void JobTab::updateCustomConstraints()
+{
+    refreshStorageChoices();
+    verifyjobName();
+    verifyJobStoragePasswordLineEdit();
+}
+
+void JobTab::markCustomConstraints()
+{
+    Tab::markCustomConstraints();
+    verifyJobStorage();
+    verifyJobEmail();
+    verifyUserLogin();
+    verifySpecificJobAccountID();
+    verifyjobName();
+}
+
+void JobTab::forcedChange(QWidget* widget)
+{
+    // A feature that a constraint switched off resets its inputs as a click
+    // would; extraSettings() then stores none of them.
+    if (widget == chkButSVCollate1) {
+        toggleJobSettingsCheckBox(chkButSVCollate1->isChecked());
+        if (!chkButSVCollate1->isChecked()) {
+            lnEditJobStorage->clear();
+            lnEditBoxNumber->clear();
+            lnEditBoxPassword->clear();
+        }
+    } else if (widget == chkButVrManagment) {
+        verifySpecificJobAccountID();
+    } else if (widget == chkButUserLogin) {
+        toggleUserLogin();
+    } else if (widget == chkButJobEmail) {
+        jobEMailNotificationToggle(chkButJobEmail->isChecked());
+        verifyJobEmail();
+    } else if (widget == cmbBxSVCollate1) {
+        toggleJobSettingsInput(cmbBxSVCollate1->currentText());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void JobTab::selectText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, exactText));
+}
+
+void JobTab::refresh()
+{
+    blockOptionSignals(true);
+    const bool accountingBlocked = cmbBxVrManagment->blockSignals(true);
+    const bool jobNameBlocked = cmbBxJobName->blockSignals(true);
+    lblEmailError->hide();
+    setTabName();
+    customConstraints.clear();
+    clearConstraintMarks();
+    updateOptionLabels();
+    loadOptions();
+    refreshStorageChoices();
+    enableJobSections();
+    loadJobSettings();
+    loadJobAccounting();
+    loadUserLogin();
+    markAllOptions();
+    verifyJobEmail();
+    cmbBxJobName->blockSignals(jobNameBlocked);
+    cmbBxVrManagment->blockSignals(accountingBlocked);
+    blockOptionSignals(false);
+}
+
+void JobTab::enableJobSections()
+{
+    const bool email = hasOption(emailSwitch);
+    chkButJobEmail->setEnabled(email);
+    lnEditJobEmail->setEnabled(email);
+    lblJobEmail->setEnabled(email);
+    const bool jobName = hasOption(jobNameSwitch);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(cmbBxJobName), static_cast<QWidget*>(lblJobName),
+          static_cast<QWidget*>(iconJobName), static_cast<QWidget*>(cmbBxOverwrite),
+          static_cast<QWidget*>(lblOverwrite)})
+        widget->setEnabled(jobName);
+    const bool accounting = hasOption(accountingKeyword);
+    chkButVrManagment->setEnabled(accounting);
+    if (!accounting)
+        chkButVrManagment->setChecked(false);
+}
+
+void JobTab::loadJobSettings()
+{
+    const JobStoredValues::Loaded stored = JobStoredValues::load();
+
+    // E-mail.
+    if (kOption* option = currentOption(emailSwitch)) {
+        option->markChoice(option->choiceByKeyword(stored.emailSwitch == QLatin1String("True")
+                                                       ? QStringLiteral("True")
+                                                       : QStringLiteral("False")));
+        const QString& a = stored.email;
+        if (!a.isEmpty() && a != QLatin1String("False") && a != QLatin1String("off")) {
+            chkButJobEmail->setChecked(true);
+            lnEditJobEmail->setEnabled(true);
+            lnEditJobEmail->setText(a);
+        } else {
+            chkButJobEmail->setChecked(false);
+            lnEditJobEmail->setEnabled(false);
+            lnEditJobEmail->clear();
+        }
+        verifyJobEmail();
+    } else {
+        chkButJobEmail->setChecked(false);
+        lnEditJobEmail->setEnabled(false);
+        lnEditJobEmail->clear();
+    }
+
+    // Job name.
+    kOption* jobName = currentOption(jobNameKeyword);
+    if (!stored.customJobName.isEmpty()) {
+        selectText(cmbBxJobName, tr("Custom"));
+        lnEditJobName->setText(stored.customJobName);
+        lnEditJobName->setEnabled(true);
+    } else if (jobName && jobName->defaultChoiceKeyword() != QLatin1String("off") &&
+               stored.jobDate.isEmpty()) {
+        selectText(cmbBxJobName, tr("Custom"));
+        lnEditJobName->setText(
+            JobStoredValues::jobNameFromDefault(jobName->defaultChoiceKeyword()));
+        lnEditJobName->setEnabled(true);
+    } else {
+        selectText(cmbBxJobName, tr("Application defined"));
+        lnEditJobName->clear();
+        lnEditJobName->setEnabled(false);
+    }
+
+    // Overwrite.
+    kOption* jobDate = currentOption(jobDateKeyword);
+    bool replace = false;
+    if (!stored.jobDate.isEmpty())
+        replace = stored.jobDate == QLatin1String("false");
+    else
+        replace = jobDate && jobDate->defaultChoiceKeyword() == QLatin1String("false");
+    selectText(cmbBxOverwrite,
+               replace ? tr("Replace existing file") : tr("Use job name + date and time"));
+
+    // Storage. Secrets of another queue or profile never stay in the fields.
+    refreshStorageChoices();
+    lnEditJobStorage->clear();
+    lnEditBoxNumber->clear();
+    lnEditBoxPassword->clear();
+    if (kOption* option = currentOption(storageKeyword)) {
+        const int index = cmbBxSVCollate1->findText(option->defaultChoiceKeyword(), exactText);
+        if (index >= 0 && stored.storageMode.isEmpty()) {
+            cmbBxSVCollate1->setCurrentIndex(index);
+            chkButSVCollate1->setChecked(true);
+        }
+    }
+    if (stored.jobStorage)
+        selectText(cmbBxSVCollate1, jobStorageText());
+    if (stored.privatePrint)
+        selectText(cmbBxSVCollate1, tr("Private print"));
+    if (!stored.accessCode.isEmpty())
+        lnEditJobStorage->setText(stored.accessCode);
+    if (!stored.customBox.isEmpty() &&
+        cmbBxSVCollate1->findText(tr("Custom box"), exactText) >= 0) {
+        selectText(cmbBxSVCollate1, tr("Custom box"));
+        lnEditBoxNumber->setText(stored.customBox);
+    }
+    if (!stored.boxPassword.isEmpty())
+        lnEditBoxPassword->setText(stored.boxPassword);
+    syncStorageInputs(cmbBxSVCollate1->currentText());
+}
+
+void JobTab::loadJobAccounting()
+{
+    kOption* option = currentOption(accountingKeyword);
+    if (!option) {
+        cmbBxAccountID->clear();
+        return;
+    }
+    const JobStoredValues::Loaded stored = JobStoredValues::load();
+    const QString& s = stored.accounting;
+    QString o = QStringLiteral("Default");
+    if (s.isEmpty() && option->defaultChoice())
+        o = option->defaultChoiceKeyword();
+    if (s != QLatin1String("Default"))
+        chkButVrManagment->setChecked(true);
+
+    accountIds.clear();
+    lnEditAccountID->clear();
+    for (const auto& entry : stored.accountIds)
+        accountIds.insert(entry.first, entry.second);
+    cmbBxAccountID->clear();
+    refillAccountIdCombo();
+
+    const QString& a = stored.customAccountId;
+    if (!a.isEmpty() && accountIds.contains(a)) {
+        cmbBxVrManagment->setCurrentIndex(1);
+        selectText(cmbBxAccountID, a);
+    } else if (!a.isEmpty()) {
+        lnEditAccountID->setText(a);
+        cmbBxVrManagment->setCurrentIndex(0);
+    } else if (o != QLatin1String("Default")) {
+        lnEditAccountID->setText(JobStoredValues::accountIdFromDefault(o));
+        cmbBxVrManagment->setCurrentIndex(0);
+    } else {
+        chkButVrManagment->setChecked(false);
+        cmbBxVrManagment->setCurrentIndex(1);
+    }
+    selectJobAccount();
+}
+
+void JobTab::loadUserLogin()
+{
+    const bool available = hasOption(loginSwitch);
+    chkButUserLogin->setEnabled(available);
+    chkButUserLogin->setChecked(false);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lblUserLogin), static_cast<QWidget*>(lnEditLoginUserName),
+          static_cast<QWidget*>(lnEditLoginPassword)})
+        widget->setEnabled(available);
+    lnEditLoginUserName->clear();
+    lnEditLoginPassword->clear();
+    if (!available) {
+        lblLoginUserName->setEnabled(false);
+        lblLoginPassword->setEnabled(false);
+        return;
+    }
+    const JobStoredValues::Loaded stored = JobStoredValues::load();
+    if (stored.hasUserName) {
+        chkButUserLogin->setChecked(true);
+        lnEditLoginUserName->setText(stored.userName);
+    } else {
+        chkButUserLogin->setChecked(false);
+        lnEditLoginUserName->setEnabled(false);
+        lnEditLoginUserName->clear();
+        lblLoginUserName->setEnabled(false);
+    }
+    if (stored.hasUserPassword) {
+        lnEditLoginPassword->setText(stored.userPassword);
+    } else {
+        lnEditLoginPassword->clear();
+        lnEditLoginPassword->setEnabled(false);
+        lblLoginPassword->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Collecting
+
+void JobTab::resetUnavailable()
+{
+    blockOptionSignals(true);
+    for (QLineEdit* edit :
+         {lnEditJobStorage, lnEditBoxNumber, lnEditBoxPassword, lnEditAccountID,
+          lnEditLoginUserName, lnEditLoginPassword, lnEditJobName, lnEditJobEmail})
+        edit->clear();
+    for (SolCheckBoxButton* button :
+         {chkButSVCollate1, chkButVrManagment, chkButUserLogin, chkButJobEmail})
+        button->setChecked(false);
+    accountIds.clear();
+    cmbBxAccountID->clear();
+    lblEmailError->hide();
+    customConstraints.clear();
+    clearConstraintMarks();
+    for (QLabel* caption : {lblSVCollate1, lblVrManagment, lblUserLogin, lblJobEmail, lblJobName})
+        setErrorMark(caption, QString(), false);
+    blockOptionSignals(false);
+}
+
+QHash<QString, QString> JobTab::collectValues()
+{
+    collectedValues.clear();
+    if (!isAvailable())
+        return collectedValues;
+    const QStringList ownItems = {tr("Job storage"), tr("Private print"), tr("Custom box")};
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
+        if (it.value() == cmbBxSVCollate1 &&
+            ownItems.contains(cmbBxSVCollate1->currentText(), Qt::CaseInsensitive))
+            continue;
+        kOption* option = currentOption(it.key());
+        if (!option)
+            continue;
+        const QString value = widgetValue(it.value(), option);
+        if (!value.isEmpty())
+            collectedValues.insert(it.key(), value);
+    }
+    collectedValues.insert(jobDateKeyword,
+                           cmbBxOverwrite->currentText() == tr("Replace existing file")
+                               ? QStringLiteral("false")
+                               : QStringLiteral("true"));
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
+        if (button->isChecked())
+            continue;
+        for (QWidget* dependent : button->dependents()) {
+            const QString keyword = keywordOfWidget(dependent);
+            kOption* option = currentOption(keyword);
+            if (option && option->choiceCount() > 0)
+                collectedValues.insert(keyword, option->choices().constFirst()->keyword());
+        }
+    }
+    collectedValues.insert(QStringLiteral("Email"), chkButJobEmail->isChecked()
+                                                        ? lnEditJobEmail->text()
+                                                        : QStringLiteral("off"));
+    if (cmbBxJobName->currentText() != tr("Custom"))
+        collectedValues.insert(jobNameKeyword, QStringLiteral("off"));
+    return collectedValues;
+}
+
+QMultiHash<QString, QString> JobTab::extraSettings()
+{
+    QMultiHash<QString, QString> extra;
+    if (!isAvailable())
+        return extra;
+    extra.insert(QStringLiteral("EMailNotification"),
+                 chkButJobEmail->isChecked() ? lnEditJobEmail->text() : QStringLiteral("off"));
+    if (cmbBxJobName->currentText() == tr("Custom"))
+        extra.insert(QStringLiteral("CustomJobName"), lnEditJobName->text());
+    if (cmbBxOverwrite->currentText() == tr("Replace existing file")) {
+        extra.insert(QStringLiteral("ReplaceJob"), QStringLiteral("true"));
+        extra.insert(jobDateKeyword, QStringLiteral("false"));
+    }
+
+    if (chkButSVCollate1->isChecked()) {
+        const QString t = cmbBxSVCollate1->currentText();
+        const QString code = lnEditJobStorage->text();
+        if (!t.isEmpty() && t == jobStorageText()) {
+            extra.insert(QStringLiteral("JobStorage"), QStringLiteral("True"));
+            extra.insert(storageKeyword, QStringLiteral("JobStorage"));
+            if (code.size() == 4)
+                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
+        } else if (t == tr("Private print")) {
+            extra.insert(QStringLiteral("PrivatePrint"), QStringLiteral("True"));
+            extra.insert(storageKeyword, QStringLiteral("Custom1"));
+            // An empty code is no code: nothing is stored for it.
+            if (code.size() == 4 || (!hasOption(enhancedPrivatePrintSwitch) && !code.isEmpty()))
+                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
+        } else if (t == tr("Custom box")) {
+            lnEditBoxNumber->setText(JobStoredValues::paddedBoxNumber(lnEditBoxNumber->text()));
+            extra.insert(QStringLiteral("CustomBox"), lnEditBoxNumber->text());
+            extra.insert(storageKeyword, QStringLiteral("Custom2"));
+            const QString password = lnEditBoxPassword->text();
+            extra.insert(QStringLiteral("CustomBoxPassword"),
+                         password.isEmpty() ? QString() : JobStoredValues::encryptSecret(password));
+        }
+    }
+
+    if (hasOption(accountingKeyword)) {
+        if (!chkButVrManagment->isEnabled() || !chkButVrManagment->isChecked()) {
+            extra.insert(accountingKeyword, QStringLiteral("Default"));
+        } else {
+            QString id;
+            if (cmbBxVrManagment->currentIndex() == 0)
+                id = lnEditAccountID->text();
+            else if (cmbBxVrManagment->currentIndex() == 1)
+                id = cmbBxAccountID->currentText();
+            if (!id.isEmpty()) {
+                extra.insert(QStringLiteral("CustomAccountID"), id);
+                extra.insert(accountingKeyword, id);
+            }
+        }
+    }
+    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
+        extra.insert(QStringLiteral("CustomAccountIDStore"),
+                     id + QLatin1Char('=') + accountIds.value(id));
+
+    if (chkButUserLogin->isChecked()) {
+        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("True"));
+        extra.insert(QStringLiteral("UserLoginName"),
+                     JobStoredValues::encryptSecret(lnEditLoginUserName->text()));
+        extra.insert(QStringLiteral("UserLoginPass"),
+                     JobStoredValues::encryptSecret(lnEditLoginPassword->text()));
+    } else {
+        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("False"));
+    }
+    return extra;
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+void JobTab::retranslateUi()
+{
+    butAccountID->setText(tr("Account ID List"));
+    listDialog->setWindowTitle(tr("Account ID"));
+    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
+    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
+    butNewCustomAccountID->setText(tr("New"));
+    butEditCustomAccountID->setText(tr("Edit"));
+    butDeleteCustomAccountID->setText(tr("Delete"));
+    lblJobName->setText(tr("Job name:"));
+    lblAccesCodeLabel->setText(tr("Access code:"));
+    lblBoxNumber->setText(tr("Box number") + QLatin1Char(':'));
+    lblBoxPassword->setText(tr("Password") + QLatin1Char(':'));
+    lblAccountIdCaption->setText(tr("Account ID:"));
+    lblDescriptionCaption->setText(tr("Description:"));
+    // The three boxes start at their first item before the tab loads them.
+    for (QComboBox* box :
+         {static_cast<QComboBox*>(cmbBxJobName), static_cast<QComboBox*>(cmbBxOverwrite),
+          static_cast<QComboBox*>(cmbBxVrManagment)})
+        box->blockSignals(true);
+    fillFixedCombos();
+    for (QComboBox* box :
+         {static_cast<QComboBox*>(cmbBxJobName), static_cast<QComboBox*>(cmbBxOverwrite),
+          static_cast<QComboBox*>(cmbBxVrManagment)})
+        box->blockSignals(false);
+    enableCustomJobNameSettings(cmbBxJobName->currentIndex());
+    selectJobAccount();
+}
+
+// ---------------------------------------------------------------------------
+// The account ID list
+
+void JobTab::showCustomAccountIDDialog()
+{
+    pendingAccountIds = accountIds;
+    listDialog->show();
+}
+
+void JobTab::loadCustomIDTable()
+{
+    QHeaderView* header = tblCustomAccountID->horizontalHeader();
+    const int column = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    tblCustomAccountID->setRowCount(0);
+    tblCustomAccountID->setSortingEnabled(false);
+    for (const QString& id : JobStoredValues::sortedAccountIds(pendingAccountIds.keys())) {
+        const int row = tblCustomAccountID->rowCount();
+        tblCustomAccountID->insertRow(row);
+        tblCustomAccountID->setItem(row, 0, new CustomAccountIdItem(id));
+        tblCustomAccountID->setItem(row, 1, new CustomAccountIdItem(pendingAccountIds.value(id)));
+    }
+    tblCustomAccountID->setSortingEnabled(true);
+    tblCustomAccountID->sortByColumn(column, order);
+}
+
+void JobTab::checkCustomIDButtonStates()
+{
+    const bool current =
+        tblCustomAccountID->rowCount() > 0 && tblCustomAccountID->currentRow() >= 0;
+    butEditCustomAccountID->setEnabled(current);
+    butDeleteCustomAccountID->setEnabled(current);
+}
+
+void JobTab::showNewCustomAccountIDDialog()
+{
+    idDialog->setWindowTitle(tr("New Account ID"));
+    lnEditCustomAccountID->setEnabled(true);
+    lnEditCustomAccountID->clear();
+    lnEditCustomDescription->clear();
+    idDialog->setWindowModality(Qt::WindowModal);
+    idDialog->setFixedSize(300, 165);
+    idDialog->adjustSize();
+    idDialog->show();
+    newAccountIdMode = true;
+    editedAccountId.clear();
+}
+
+void JobTab::editCustomAccountID()
+{
+    const int row = tblCustomAccountID->currentRow();
+    if (row < 0)
+        return;
+    idDialog->setWindowTitle(tr("Edit Account ID"));
+    QTableWidgetItem* id = tblCustomAccountID->item(row, 0);
+    QTableWidgetItem* description = tblCustomAccountID->item(row, 1);
+    lnEditCustomAccountID->setText(id ? id->text() : QString());
+    lnEditCustomDescription->setText(description ? description->text() : QString());
+    idDialog->setWindowModality(Qt::WindowModal);
+    idDialog->show();
+    loadCustomIDTable();
+    checkCustomIDButtonStates();
+    newAccountIdMode = false;
+    editedAccountId = lnEditCustomAccountID->text();
+}
+
+void JobTab::customAccountIDDoubleClicked(int row, int column)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    editCustomAccountID();
+}
+
+void JobTab::createNewCustomAccountID()
+{
+    const QString id = lnEditCustomAccountID->text();
+    const bool changed = !newAccountIdMode && editedAccountId != id;
+    if (id.isEmpty()) {
+        QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
+                        tr("Account ID must be 1 to 8 numbers in length"), QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    if (pendingAccountIds.contains(id)) {
+        if (newAccountIdMode || changed) {
+            QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
+                            tr("This Account ID already exists."), QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+    } else if (changed) {
+        pendingAccountIds.remove(editedAccountId);
+    }
+    pendingAccountIds.insert(id, lnEditCustomDescription->text());
+    loadCustomIDTable();
+    checkCustomIDButtonStates();
+    idDialog->close();
+}
+
+void JobTab::deleteCustomAccountID()
+{
+    const int row = tblCustomAccountID->currentRow();
+    QTableWidgetItem* item = row >= 0 ? tblCustomAccountID->item(row, 0) : nullptr;
+    if (item)
+        pendingAccountIds.remove(item->text());
+    loadCustomIDTable();
+    checkCustomIDButtonStates();
+    refillAccountIdCombo();
+}
+
+void JobTab::saveTempAccountIDs()
+{
+    accountIds = pendingAccountIds;
+    listDialog->hide();
+    refillAccountIdCombo();
+}
