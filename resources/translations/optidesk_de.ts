@@ -695,6 +695,17 @@ Die Liste wird neu geladen.</translation>
         </message>
     </context>
     <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Das Zertifikat des Servers hat sich geändert, seit ihm vertraut wurde.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+        </message>
+    </context>
+    <context>
         <name>monoDialog</name>
         <message>
             <source>Adjustment Settings</source>

@@ -695,6 +695,17 @@ Recargando la lista.</translation>
         </message>
     </context>
     <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>El certificado del servidor ha cambiado desde que se le dio confianza.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>El certificado del servidor no es de confianza.</translation>
+        </message>
+    </context>
+    <context>
         <name>monoDialog</name>
         <message>
             <source>Adjustment Settings</source>

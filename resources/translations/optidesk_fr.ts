@@ -695,6 +695,17 @@ Rechargement de la liste.</translation>
         </message>
     </context>
     <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Le certificat du serveur a changé depuis qu&apos;il a été approuvé.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Le certificat du serveur n&apos;est pas approuvé.</translation>
+        </message>
+    </context>
+    <context>
         <name>monoDialog</name>
         <message>
             <source>Adjustment Settings</source>

@@ -695,6 +695,17 @@ Ricaricamento elenco in corso.</translation>
         </message>
     </context>
     <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Il certificato del server è cambiato da quando è stato considerato attendibile.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Il certificato del server non è attendibile.</translation>
+        </message>
+    </context>
+    <context>
         <name>monoDialog</name>
         <message>
             <source>Adjustment Settings</source>

@@ -695,6 +695,17 @@ A recarregar a lista.</translation>
         </message>
     </context>
     <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>O certificado do servidor mudou desde que foi considerado fidedigno.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>O certificado do servidor não é fidedigno.</translation>
+        </message>
+    </context>
+    <context>
         <name>monoDialog</name>
         <message>
             <source>Adjustment Settings</source>
