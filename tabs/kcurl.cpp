@@ -93,7 +93,7 @@ void kcurl::slotFinished()
     }
     // The body is read once, whole, when the reply has ended. A server that
     // answers with an error status and a body still said something.
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (reply->error() == QNetworkReply::NoError || (answered && !body.isEmpty()))
         emit messageReady(tag + GatewellReply::bodyText(body));

@@ -8,6 +8,7 @@
 
 class AboutDialog;
 class BookletTab;
+class GWLTab;
 class GeneralTab;
 class ImagingTab;
 class PrinterTab;
@@ -61,6 +62,7 @@ public:
     const QList<Tab*>& allTabs() const { return tabs; }
     PrinterTab* printerPage() const { return printerTab; }
     PublishingTab* publishingPage() const { return publishingTab; }
+    GWLTab* gwlPage() const { return gwlTab; }
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
@@ -104,7 +106,8 @@ private:
     ImagingTab* imagingTab = nullptr;
     PublishingTab* publishingTab = nullptr;
     WatermarkTab* watermarkTab = nullptr;
-    // Later features: FinishingTab, JobTab, GWLTab.
+    GWLTab* gwlTab = nullptr;
+    // Later features: FinishingTab, JobTab.
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
