@@ -5,6 +5,7 @@
 #include "model/FeatureModelBuilder.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
+#include "model/ServerCertificateStore.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "tabs/GWLTab.h"
@@ -15,6 +16,7 @@
 #include "ui/SolButtonGroup.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +104,8 @@ private slots:
     void offThenOnReappliesTheVerifiedPolicies();
     void noAnswerIsAConnectionError();
     void loadingVerifiesWithoutAskingAboutCertificates();
+    void loadingVerifiesWithARememberedCertificate();
+    void replyForAnotherServerIsIgnored();
     void storedKeys();
 
 private:
@@ -359,6 +363,43 @@ void tst_gwltab::loadingVerifiesWithoutAskingAboutCertificates()
     QCOMPARE(child<QLineEdit>(QStringLiteral("lnEditGWLPassword"))->text(),
              QStringLiteral("se\\cret"));
     QVERIFY(m_tab->hasConstraint());
+}
+
+void tst_gwltab::loadingVerifiesWithARememberedCertificate()
+{
+    QVERIFY(m_server.start(path(QStringLiteral("self.pem")), path(QStringLiteral("self-key.pem"))));
+    const auto certificate = QSslCertificate::fromPath(path(QStringLiteral("self.pem"))).first();
+    QVERIFY(ServerCertificateStore::remember(
+        QStringLiteral("127.0.0.1"), m_server.port(),
+        QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex())));
+    QVERIFY(m_server.answer(R"({"Policies":{"DR.DuplexRestriction":"PV.On"}})"));
+    const QByteArray stored =
+        "GWL_enabled=ON\nGWL_server=127.0.0.1\nGWL_port=" + QByteArray::number(m_server.port()) +
+        "\nGWL_username=anna\nGWL_password=" +
+        CredentialCipher::encryptCredential("se\\\\cret").toLatin1() + "\n";
+    makeTab(stored);
+    QTRY_COMPARE_WITH_TIMEOUT(marked(QStringLiteral("GWLDuplex")), QStringLiteral("On"), 15000);
+    m_dialog->setConstraints();
+    // A success found while loading shows no box.
+    QVERIFY(m_watcher->seen.isEmpty());
+    QVERIFY(!m_tab->hasConstraint());
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")), QStringLiteral("Off"));
+    // The stored password is sent with a single backslash.
+    QCOMPARE(m_server.requests(1).first().body, QByteArray("userID=anna&userPWD=se\\cret"));
+    QFile::remove(ServerCertificateStore::path());
+}
+
+void tst_gwltab::replyForAnotherServerIsIgnored()
+{
+    makeTab();
+    QVERIFY(m_server.answer(200, {allPolicies}, 0));
+    fill();
+    QVERIFY(m_tab->isStaleReply("<https://localhost:" + QString::number(m_server.port()) +
+                                " anna>" + allPolicies));
+    m_tab->verifySuccess("<https://localhost:" + QString::number(m_server.port()) + " anna>" +
+                         allPolicies);
+    QVERIFY(m_watcher->seen.isEmpty());
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")), QStringLiteral("Off"));
 }
 
 void tst_gwltab::storedKeys()
