@@ -10,6 +10,7 @@
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
 #include "tabs/BookletTab.h"
+#include "tabs/GWLTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
 #include "tabs/JobTab.h"
@@ -71,6 +72,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     publishingTab = addTab(new PublishingTab(this));
     jobTab = addTab(new JobTab(this));
     watermarkTab = addTab(new WatermarkTab(this));
+    // The print-management tab stays last in the strip.
+    gwlTab = addTab(new GWLTab(this));
+    connect(gwlTab, &GWLTab::colorchanged, this, &SolDialog::toggleColorMode, Qt::UniqueConnection);
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.

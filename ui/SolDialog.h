@@ -8,6 +8,7 @@
 
 class AboutDialog;
 class BookletTab;
+class GWLTab;
 class GeneralTab;
 class ImagingTab;
 class JobTab;
@@ -62,6 +63,7 @@ public:
     const QList<Tab*>& allTabs() const { return tabs; }
     PrinterTab* printerPage() const { return printerTab; }
     PublishingTab* publishingPage() const { return publishingTab; }
+    GWLTab* gwlPage() const { return gwlTab; }
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
@@ -106,7 +108,8 @@ private:
     PublishingTab* publishingTab = nullptr;
     JobTab* jobTab = nullptr;
     WatermarkTab* watermarkTab = nullptr;
-    // Later features: FinishingTab, GWLTab.
+    GWLTab* gwlTab = nullptr;
+    // Later feature: FinishingTab.
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;

@@ -60,6 +60,93 @@
         </message>
     </context>
     <context>
+        <name>GWLTab</name>
+        <message>
+            <source>Cancel printing</source>
+            <translation>Druck abbrechen</translation>
+        </message>
+        <message>
+            <source>Continue printing</source>
+            <translation>Druck fortsetzen</translation>
+        </message>
+        <message>
+            <source>Credentials and policies will be checked again during printing.</source>
+            <translation>Anmeldedaten und Richtlinien werden beim Drucken erneut geprüft.</translation>
+        </message>
+        <message>
+            <source>Login failed. The user name or password you entered is incorrect.</source>
+            <translation>Anmeldung fehlgeschlagen. Der eingegebene Benutzername oder das Passwort ist falsch.</translation>
+        </message>
+        <message>
+            <source>Login user name</source>
+            <translation>Anmeldename</translation>
+        </message>
+        <message>
+            <source>No notifications for policy conflicts</source>
+            <translation>Keine Benachrichtigung bei Richtlinienkonflikten</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>SHA-256-Fingerabdruck:</translation>
+        </message>
+        <message>
+            <source>Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Server and user credentials have been authenticated and policies have been applied.</source>
+            <translation>Server und Anmeldedaten wurden authentifiziert, die Richtlinien wurden angewendet.</translation>
+        </message>
+        <message>
+            <source>Server, Port, and Login user information must be filled out.</source>
+            <translation>Server, Port und Anmeldedaten müssen ausgefüllt sein.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since you trusted it.</source>
+            <translation>Das Zertifikat von %1 hat sich geändert, seit Sie ihm vertraut haben.</translation>
+        </message>
+        <message>
+            <source>The system does not trust the certificate of %1.</source>
+            <translation>Das System vertraut dem Zertifikat von %1 nicht.</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this server and port? Compare the fingerprint with the one your administrator gave you.</source>
+            <translation>Diesem Zertifikat für diesen Server und Port vertrauen? Vergleichen Sie den Fingerabdruck mit dem, den Ihr Administrator Ihnen genannt hat.</translation>
+        </message>
+        <message>
+            <source>Unable to connect to the server.</source>
+            <translation>Keine Verbindung zum Server möglich.</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Prüfen</translation>
+        </message>
+        <message>
+            <source>You do not have permission to print.</source>
+            <translation>Sie sind nicht zum Drucken berechtigt.</translation>
+        </message>
+        <message>
+            <source>You must click Verify after making changes.</source>
+            <translation>Nach Änderungen müssen Sie auf „Prüfen“ klicken.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneralTab</name>
         <message>
             <source>Basic</source>
@@ -899,6 +986,17 @@ Die Liste wird neu geladen.</translation>
         <message>
             <source>Yellow</source>
             <translation>Gelb</translation>
+        </message>
+    </context>
+    <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Das Zertifikat des Servers hat sich geändert, seit ihm vertraut wurde.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
         </message>
     </context>
     <context>

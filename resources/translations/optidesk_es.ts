@@ -60,6 +60,93 @@
         </message>
     </context>
     <context>
+        <name>GWLTab</name>
+        <message>
+            <source>Cancel printing</source>
+            <translation>Cancelar la impresión</translation>
+        </message>
+        <message>
+            <source>Continue printing</source>
+            <translation>Continuar la impresión</translation>
+        </message>
+        <message>
+            <source>Credentials and policies will be checked again during printing.</source>
+            <translation>Las credenciales y las directivas se volverán a comprobar durante la impresión.</translation>
+        </message>
+        <message>
+            <source>Login failed. The user name or password you entered is incorrect.</source>
+            <translation>Error de inicio de sesión. El nombre de usuario o la contraseña introducidos no son correctos.</translation>
+        </message>
+        <message>
+            <source>Login user name</source>
+            <translation>Nombre de usuario de inicio de sesión</translation>
+        </message>
+        <message>
+            <source>No notifications for policy conflicts</source>
+            <translation>Sin notificaciones de conflictos con las directivas</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activado</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Puerto</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Huella digital SHA-256:</translation>
+        </message>
+        <message>
+            <source>Server</source>
+            <translation>Servidor</translation>
+        </message>
+        <message>
+            <source>Server and user credentials have been authenticated and policies have been applied.</source>
+            <translation>El servidor y las credenciales del usuario se han autenticado y se han aplicado las directivas.</translation>
+        </message>
+        <message>
+            <source>Server, Port, and Login user information must be filled out.</source>
+            <translation>Se deben rellenar el servidor, el puerto y los datos del usuario de inicio de sesión.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since you trusted it.</source>
+            <translation>El certificado de %1 ha cambiado desde que le dio su confianza.</translation>
+        </message>
+        <message>
+            <source>The system does not trust the certificate of %1.</source>
+            <translation>El sistema no confía en el certificado de %1.</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this server and port? Compare the fingerprint with the one your administrator gave you.</source>
+            <translation>¿Confiar en este certificado para este servidor y este puerto? Compare la huella digital con la que le ha facilitado su administrador.</translation>
+        </message>
+        <message>
+            <source>Unable to connect to the server.</source>
+            <translation>No se puede conectar con el servidor.</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Verificar</translation>
+        </message>
+        <message>
+            <source>You do not have permission to print.</source>
+            <translation>No tiene permiso para imprimir.</translation>
+        </message>
+        <message>
+            <source>You must click Verify after making changes.</source>
+            <translation>Debe hacer clic en Verificar después de realizar cambios.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneralTab</name>
         <message>
             <source>Basic</source>
@@ -899,6 +986,17 @@ Recargando la lista.</translation>
         <message>
             <source>Yellow</source>
             <translation>Amarillo</translation>
+        </message>
+    </context>
+    <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>El certificado del servidor ha cambiado desde que se le dio confianza.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>El certificado del servidor no es de confianza.</translation>
         </message>
     </context>
     <context>

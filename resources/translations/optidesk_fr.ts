@@ -60,6 +60,93 @@
         </message>
     </context>
     <context>
+        <name>GWLTab</name>
+        <message>
+            <source>Cancel printing</source>
+            <translation>Annuler l&apos;impression</translation>
+        </message>
+        <message>
+            <source>Continue printing</source>
+            <translation>Poursuivre l&apos;impression</translation>
+        </message>
+        <message>
+            <source>Credentials and policies will be checked again during printing.</source>
+            <translation>Les identifiants et les règles seront de nouveau vérifiés lors de l&apos;impression.</translation>
+        </message>
+        <message>
+            <source>Login failed. The user name or password you entered is incorrect.</source>
+            <translation>Échec de la connexion. Le nom d&apos;utilisateur ou le mot de passe saisi est incorrect.</translation>
+        </message>
+        <message>
+            <source>Login user name</source>
+            <translation>Nom d&apos;utilisateur de connexion</translation>
+        </message>
+        <message>
+            <source>No notifications for policy conflicts</source>
+            <translation>Aucune notification en cas de conflit avec les règles</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Empreinte SHA-256 :</translation>
+        </message>
+        <message>
+            <source>Server</source>
+            <translation>Serveur</translation>
+        </message>
+        <message>
+            <source>Server and user credentials have been authenticated and policies have been applied.</source>
+            <translation>Le serveur et les identifiants de l&apos;utilisateur ont été authentifiés et les règles ont été appliquées.</translation>
+        </message>
+        <message>
+            <source>Server, Port, and Login user information must be filled out.</source>
+            <translation>Le serveur, le port et l&apos;utilisateur de connexion doivent être renseignés.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since you trusted it.</source>
+            <translation>Le certificat de %1 a changé depuis que vous l&apos;avez approuvé.</translation>
+        </message>
+        <message>
+            <source>The system does not trust the certificate of %1.</source>
+            <translation>Le système n&apos;approuve pas le certificat de %1.</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this server and port? Compare the fingerprint with the one your administrator gave you.</source>
+            <translation>Faire confiance à ce certificat pour ce serveur et ce port ? Comparez l&apos;empreinte avec celle que votre administrateur vous a communiquée.</translation>
+        </message>
+        <message>
+            <source>Unable to connect to the server.</source>
+            <translation>Impossible de se connecter au serveur.</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Vérifier</translation>
+        </message>
+        <message>
+            <source>You do not have permission to print.</source>
+            <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;imprimer.</translation>
+        </message>
+        <message>
+            <source>You must click Verify after making changes.</source>
+            <translation>Vous devez cliquer sur Vérifier après avoir effectué des modifications.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneralTab</name>
         <message>
             <source>Basic</source>
@@ -899,6 +986,17 @@ Rechargement de la liste.</translation>
         <message>
             <source>Yellow</source>
             <translation>Jaune</translation>
+        </message>
+    </context>
+    <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Le certificat du serveur a changé depuis qu&apos;il a été approuvé.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Le certificat du serveur n&apos;est pas approuvé.</translation>
         </message>
     </context>
     <context>

@@ -60,6 +60,93 @@
         </message>
     </context>
     <context>
+        <name>GWLTab</name>
+        <message>
+            <source>Cancel printing</source>
+            <translation>Annulla la stampa</translation>
+        </message>
+        <message>
+            <source>Continue printing</source>
+            <translation>Continua la stampa</translation>
+        </message>
+        <message>
+            <source>Credentials and policies will be checked again during printing.</source>
+            <translation>Credenziali e criteri verranno verificati di nuovo durante la stampa.</translation>
+        </message>
+        <message>
+            <source>Login failed. The user name or password you entered is incorrect.</source>
+            <translation>Accesso non riuscito. Il nome utente o la password inseriti non sono corretti.</translation>
+        </message>
+        <message>
+            <source>Login user name</source>
+            <translation>Nome utente di accesso</translation>
+        </message>
+        <message>
+            <source>No notifications for policy conflicts</source>
+            <translation>Nessuna notifica per i conflitti con i criteri</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Attivato</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Impronta SHA-256:</translation>
+        </message>
+        <message>
+            <source>Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Server and user credentials have been authenticated and policies have been applied.</source>
+            <translation>Il server e le credenziali dell&apos;utente sono stati autenticati e i criteri sono stati applicati.</translation>
+        </message>
+        <message>
+            <source>Server, Port, and Login user information must be filled out.</source>
+            <translation>È necessario compilare server, porta e dati dell&apos;utente di accesso.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since you trusted it.</source>
+            <translation>Il certificato di %1 è cambiato da quando lo hai considerato attendibile.</translation>
+        </message>
+        <message>
+            <source>The system does not trust the certificate of %1.</source>
+            <translation>Il sistema non considera attendibile il certificato di %1.</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this server and port? Compare the fingerprint with the one your administrator gave you.</source>
+            <translation>Considerare attendibile questo certificato per questo server e questa porta? Confronta l&apos;impronta con quella fornita dall&apos;amministratore.</translation>
+        </message>
+        <message>
+            <source>Unable to connect to the server.</source>
+            <translation>Impossibile connettersi al server.</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Verifica</translation>
+        </message>
+        <message>
+            <source>You do not have permission to print.</source>
+            <translation>Non disponi dell&apos;autorizzazione a stampare.</translation>
+        </message>
+        <message>
+            <source>You must click Verify after making changes.</source>
+            <translation>Dopo aver apportato modifiche è necessario fare clic su Verifica.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneralTab</name>
         <message>
             <source>Basic</source>
@@ -899,6 +986,17 @@ Ricaricamento elenco in corso.</translation>
         <message>
             <source>Yellow</source>
             <translation>Giallo</translation>
+        </message>
+    </context>
+    <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>Il certificato del server è cambiato da quando è stato considerato attendibile.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>Il certificato del server non è attendibile.</translation>
         </message>
     </context>
     <context>

@@ -60,6 +60,93 @@
         </message>
     </context>
     <context>
+        <name>GWLTab</name>
+        <message>
+            <source>Cancel printing</source>
+            <translation>Cancelar a impressão</translation>
+        </message>
+        <message>
+            <source>Continue printing</source>
+            <translation>Continuar a impressão</translation>
+        </message>
+        <message>
+            <source>Credentials and policies will be checked again during printing.</source>
+            <translation>As credenciais e as políticas serão verificadas novamente durante a impressão.</translation>
+        </message>
+        <message>
+            <source>Login failed. The user name or password you entered is incorrect.</source>
+            <translation>Falha no início de sessão. O nome de utilizador ou a palavra-passe introduzidos estão incorretos.</translation>
+        </message>
+        <message>
+            <source>Login user name</source>
+            <translation>Nome de utilizador de início de sessão</translation>
+        </message>
+        <message>
+            <source>No notifications for policy conflicts</source>
+            <translation>Sem notificações de conflitos com as políticas</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Palavra-passe</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Impressão digital SHA-256:</translation>
+        </message>
+        <message>
+            <source>Server</source>
+            <translation>Servidor</translation>
+        </message>
+        <message>
+            <source>Server and user credentials have been authenticated and policies have been applied.</source>
+            <translation>O servidor e as credenciais do utilizador foram autenticados e as políticas foram aplicadas.</translation>
+        </message>
+        <message>
+            <source>Server, Port, and Login user information must be filled out.</source>
+            <translation>É necessário preencher o servidor, a porta e os dados do utilizador de início de sessão.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 has changed since you trusted it.</source>
+            <translation>O certificado de %1 mudou desde que o considerou fidedigno.</translation>
+        </message>
+        <message>
+            <source>The system does not trust the certificate of %1.</source>
+            <translation>O sistema não considera fidedigno o certificado de %1.</translation>
+        </message>
+        <message>
+            <source>Trust this certificate for this server and port? Compare the fingerprint with the one your administrator gave you.</source>
+            <translation>Confiar neste certificado para este servidor e esta porta? Compare a impressão digital com a que o seu administrador lhe forneceu.</translation>
+        </message>
+        <message>
+            <source>Unable to connect to the server.</source>
+            <translation>Não é possível ligar ao servidor.</translation>
+        </message>
+        <message>
+            <source>Verify</source>
+            <translation>Verificar</translation>
+        </message>
+        <message>
+            <source>You do not have permission to print.</source>
+            <translation>Não tem permissão para imprimir.</translation>
+        </message>
+        <message>
+            <source>You must click Verify after making changes.</source>
+            <translation>Depois de fazer alterações, tem de clicar em Verificar.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneralTab</name>
         <message>
             <source>Basic</source>
@@ -899,6 +986,17 @@ A recarregar a lista.</translation>
         <message>
             <source>Yellow</source>
             <translation>Amarelo</translation>
+        </message>
+    </context>
+    <context>
+        <name>kcurl</name>
+        <message>
+            <source>The server&apos;s certificate has changed since it was trusted.</source>
+            <translation>O certificado do servidor mudou desde que foi considerado fidedigno.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate is not trusted.</source>
+            <translation>O certificado do servidor não é fidedigno.</translation>
         </message>
     </context>
     <context>

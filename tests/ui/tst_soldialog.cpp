@@ -1,6 +1,7 @@
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
+#include "tabs/GWLTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tests/support/FakeFeatureTab.h"
@@ -169,6 +170,9 @@ void tst_soldialog::startsWithoutPrinter()
     QCOMPARE(dialog.tabStrip()->indexOf(dialog.publishingPage()), titles.indexOf("Publishing"));
     QVERIFY(titles.indexOf("Job") > titles.indexOf("Publishing"));
     QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Job"));
+    // The print-management tab is last, under its own name in every language.
+    QCOMPARE(titles.last(), QStringLiteral("Gatewell"));
+    QCOMPARE(dialog.tabStrip()->indexOf(dialog.gwlPage()), titles.size() - 1);
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());

@@ -1,0 +1,480 @@
+#include "tabs/GWLTab.h"
+
+#include "model/CredentialCipher.h"
+#include "model/GatewellReply.h"
+#include "model/PrinterOptionSet.h"
+#include "tabs/ChoiceButtonNames.h"
+#include "tabs/kcurl.h"
+#include "ui/SolButtonGroup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const QString toggleKeyword = QStringLiteral("GWLToggle");
+const QString colorKeyword = QStringLiteral("GWLColorMode");
+const QString tonerKeyword = QStringLiteral("GWLTonerlite");
+const QString duplexKeyword = QStringLiteral("GWLDuplex");
+const QString on = QStringLiteral("On");
+const QString off = QStringLiteral("Off");
+const QString title = QStringLiteral("Gatewell");
+
+void markChoice(const QString& keyword, const QString& choice)
+{
+    if (PrinterOptionSet* set = PrinterOptionSet::currentOptionSet())
+        set->markOptionChoice(keyword, choice);
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, const QString& pattern)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setAccessibleName(name);
+    edit->setObjectName(name);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    Tab::refuseLineBreaks(edit);
+    return edit;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* caption = new QLabel(text + QLatin1Char(':'), parent);
+    caption->setAccessibleName(name);
+    caption->setObjectName(name);
+    return caption;
+}
+
+void showBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+GWLTab::GWLTab(QWidget* parent) : Tab(parent, parent)
+{
+    createWidgets();
+    connectGatewellSignals();
+    name = title;
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(butGroupGWL, 0, 0, 1, 4);
+    grid->addWidget(lblGWLServer, 1, 0, 1, 6);
+    grid->addWidget(lnEditGWLServer, 2, 0, 1, 6);
+    grid->addWidget(lblGWLPort, 1, 7, 1, 3);
+    grid->addWidget(lnEditGWLPort, 2, 7, 1, 3);
+    grid->addWidget(lblGWLUser, 3, 0, 1, 10);
+    grid->addWidget(lnEditGWLUser, 4, 0, 1, 10);
+    grid->addWidget(lblGWLPassword, 5, 0, 1, 10);
+    grid->addWidget(lnEditGWLPassword, 6, 0, 1, 10);
+    grid->addWidget(chkBxGWLConflict, 7, 0, 1, 5);
+    grid->addWidget(rdButGWLContinue, 8, 1, 1, 3);
+    grid->addWidget(rdButGWLCancel, 9, 1, 1, 3);
+    grid->addWidget(butGWLVerify, 10, 0, 1, 2);
+    grid->setColumnStretch(10, 1);
+    grid->setRowStretch(15, 1);
+}
+
+void GWLTab::setTabName()
+{
+    name = title;
+}
+
+void GWLTab::createWidgets()
+{
+    butGroupGWL = new SolButtonGroup(this, QStringLiteral("Gatewell:"));
+    butGroupGWL->setAccessibleName(QStringLiteral("butGroupGWL"));
+    butGroupGWL->setObjectName(QStringLiteral("butGroupGWL"));
+    ChoiceButtonNames::addButton(butGroupGWL, tr("Off"), off, QStringLiteral(":/icons/gwl-off"));
+    ChoiceButtonNames::addButton(butGroupGWL, tr("On"), on, QStringLiteral(":/icons/gwl-on"));
+    butGroupGWL->setButtonKeyword(0, off);
+    butGroupGWL->setButtonKeyword(1, on);
+    butGroupGWL->setButton(0);
+
+    lblGWLServer = label(this, QStringLiteral("lblGWLServer"), tr("Server"));
+    lnEditGWLServer =
+        lineEdit(this, QStringLiteral("lnEditGWLServer"), QStringLiteral("\\S{0,260}"));
+    lblGWLPort = label(this, QStringLiteral("lblGWLPort"), tr("Port"));
+    lnEditGWLPort = lineEdit(this, QStringLiteral("lnEditGWLPort"), QStringLiteral("[0-9]{0,16}"));
+    lblGWLUser = label(this, QStringLiteral("lblGWLUser"), tr("Login user name"));
+    // A word character first, then word characters and blanks: 64 at most.
+    lnEditGWLUser =
+        lineEdit(this, QStringLiteral("lnEditGWLUser"), QStringLiteral("[\\w][\\w ]{0,63}"));
+    lblGWLPassword = label(this, QStringLiteral("lblGWLPassword"), tr("Password"));
+    lnEditGWLPassword =
+        lineEdit(this, QStringLiteral("lnEditGWLPassword"), QStringLiteral(".{0,64}"));
+    lnEditGWLPassword->setEchoMode(QLineEdit::Password);
+
+    chkBxGWLConflict =
+        new QCheckBox(tr("No notifications for policy conflicts") + QLatin1Char(':'), this);
+    chkBxGWLConflict->setAccessibleName(QStringLiteral("chkBxGWLConflict"));
+    chkBxGWLConflict->setObjectName(QStringLiteral("chkBxGWLConflict"));
+    rdButGWLContinue = new QRadioButton(tr("Continue printing"), this);
+    rdButGWLContinue->setAccessibleName(QStringLiteral("rdButGWLContinue"));
+    rdButGWLContinue->setObjectName(QStringLiteral("rdButGWLContinue"));
+    rdButGWLCancel = new QRadioButton(tr("Cancel printing"), this);
+    rdButGWLCancel->setAccessibleName(QStringLiteral("rdButGWLCancel"));
+    rdButGWLCancel->setObjectName(QStringLiteral("rdButGWLCancel"));
+    butGWLVerify = new QPushButton(tr("Verify"), this);
+    butGWLVerify->setAccessibleName(QStringLiteral("butGWLVerify"));
+    butGWLVerify->setObjectName(QStringLiteral("butGWLVerify"));
+
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lnEditGWLServer), static_cast<QWidget*>(lnEditGWLPort),
+          static_cast<QWidget*>(lnEditGWLUser), static_cast<QWidget*>(lnEditGWLPassword),
+          static_cast<QWidget*>(chkBxGWLConflict), static_cast<QWidget*>(rdButGWLContinue),
+          static_cast<QWidget*>(rdButGWLCancel)})
+        registerSignalWidget(widget);
+
+    optionWidgets.insert(toggleKeyword, butGroupGWL);
+
+    loginClient = new kcurl;
+    loginClient->setParent(this);
+    loginClient->confirmCertificate = [this](const QString& server, int port,
+                                             const QString& fingerprint, bool changed) {
+        return askTrust(server, port, fingerprint, changed);
+    };
+    policies = {{colorKeyword, off}, {tonerKeyword, off}, {duplexKeyword, off}};
+    enableEntries(false);
+}
+
+void GWLTab::connectGatewellSignals()
+{
+    connect(butGroupGWL, qOverload<int>(&SolButtonGroup::buttonClicked), this, &GWLTab::toggleGWL);
+    connectOptionWidgets();
+    connect(butGWLVerify, &QPushButton::clicked, this, &GWLTab::verify);
+    connect(chkBxGWLConflict, &QCheckBox::clicked, this, &GWLTab::toggleNotifications);
+    connect(loginClient, &kcurl::messageReady, this, &GWLTab::verifySuccess, Qt::UniqueConnection);
+    connect(loginClient, &kcurl::errorReady, this, &GWLTab::verifyFailure, Qt::UniqueConnection);
+    const bool withDialog =
+        mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0;
+    if (withDialog) {
+        connect(loginClient, SIGNAL(messageReady(QString)), mainDialog, SLOT(setConstraints()),
+                Qt::UniqueConnection);
+        connect(loginClient, SIGNAL(errorReady(QString)), mainDialog, SLOT(setConstraints()),
+                Qt::UniqueConnection);
+        for (QLineEdit* edit : {lnEditGWLServer, lnEditGWLPort, lnEditGWLUser, lnEditGWLPassword})
+            connect(edit, SIGNAL(textEdited(QString)), mainDialog, SLOT(setConstraints()),
+                    Qt::UniqueConnection);
+    }
+    // The main dialog connects colorchanged() to its colour-mode handling.
+}
+
+QIcon GWLTab::tabIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-gwl"));
+}
+
+QIcon GWLTab::tabConstraintIcon() const
+{
+    return QIcon(QStringLiteral(":/icons/tab-gwl-constraint"));
+}
+
+bool GWLTab::isAvailable() const
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    return set && !set->usesSpslFilter();
+}
+
+void GWLTab::refresh()
+{
+    Tab::refresh();
+    blockOptionSignals(true);
+    loadGatewellSettings();
+    replyReceived = false;
+    autoVerify();
+    applyPolicies();
+    blockOptionSignals(false);
+}
+
+QString GWLTab::storedPassword(const QString& stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    QString password = QString::fromUtf8(CredentialCipher::decryptCredential(stored));
+    password.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    return password;
+}
+
+void GWLTab::enableEntries(bool enabled)
+{
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lblGWLServer), static_cast<QWidget*>(lnEditGWLServer),
+          static_cast<QWidget*>(lblGWLPort), static_cast<QWidget*>(lnEditGWLPort),
+          static_cast<QWidget*>(lblGWLUser), static_cast<QWidget*>(lnEditGWLUser),
+          static_cast<QWidget*>(lblGWLPassword), static_cast<QWidget*>(lnEditGWLPassword),
+          static_cast<QWidget*>(chkBxGWLConflict), static_cast<QWidget*>(rdButGWLContinue),
+          static_cast<QWidget*>(rdButGWLCancel), static_cast<QWidget*>(butGWLVerify)})
+        widget->setEnabled(enabled);
+}
+
+void GWLTab::loadGatewellSettings()
+{
+    const QString enabled = storedValue(QStringLiteral("GWL_enabled"));
+    const QString notify = storedValue(QStringLiteral("GWL_notify"));
+    const QString blocking = storedValue(QStringLiteral("GWL_blocking"));
+    butGroupGWL->setButton(enabled == QLatin1String("ON") ? 1 : 0);
+    verifiedOn = enabled == QLatin1String("ON");
+    lastServer = storedValue(QStringLiteral("GWL_server"));
+    lastPort = storedValue(QStringLiteral("GWL_port"));
+    lastUser = storedValue(QStringLiteral("GWL_username"));
+    lastPassword = storedPassword(storedValue(QStringLiteral("GWL_password")));
+    lnEditGWLServer->setText(lastServer);
+    lnEditGWLPort->setText(lastPort);
+    lnEditGWLUser->setText(lastUser);
+    lnEditGWLPassword->setText(lastPassword);
+    chkBxGWLConflict->setChecked(notify == QLatin1String("ON"));
+    if (blocking == QLatin1String("OFF"))
+        rdButGWLContinue->setChecked(true);
+    else if (blocking == QLatin1String("ON"))
+        rdButGWLCancel->setChecked(true);
+
+    const bool isOn = butGroupGWL->checkedIndex() == 1;
+    enableEntries(isOn);
+    markChoice(toggleKeyword, isOn ? on : off);
+    if (isOn && lnEditGWLPort->text().isEmpty())
+        lnEditGWLPort->setText(QStringLiteral("9094"));
+    if (!isOn) {
+        markChoice(colorKeyword, off);
+        markChoice(tonerKeyword, off);
+        markChoice(duplexKeyword, off);
+    }
+    toggleNotifications();
+}
+
+void GWLTab::send(const QString& server, const QString& port, const QString& user,
+                  const QString& password, bool mayAsk)
+{
+    const QString baseUrl = QStringLiteral("https://") + server + QLatin1Char(':') + port;
+    sentPasswords.insert(QLatin1Char('<') + baseUrl + QLatin1Char(' ') + user + QLatin1Char('>'),
+                         password);
+    loginClient->postLogin(baseUrl, user, password, mayAsk);
+}
+
+void GWLTab::autoVerify()
+{
+    const QString enabled = storedValue(QStringLiteral("GWL_enabled"));
+    userInitiated = false;
+    if (enabled == QLatin1String("ON")) {
+        verifyOk = false;
+        // Never asks about a certificate: only a trusted or remembered one goes through.
+        send(storedValue(QStringLiteral("GWL_server")), storedValue(QStringLiteral("GWL_port")),
+             storedValue(QStringLiteral("GWL_username")),
+             storedPassword(storedValue(QStringLiteral("GWL_password"))), false);
+    }
+    policies = {{colorKeyword, off}, {tonerKeyword, off}, {duplexKeyword, off}};
+}
+
+void GWLTab::toggleGWL()
+{
+    const bool isOn = butGroupGWL->checkedIndex() == 1;
+    enableEntries(isOn);
+    markChoice(toggleKeyword, isOn ? on : off);
+    chkBxGWLConflict->setChecked(true);
+    rdButGWLContinue->setChecked(true);
+    if (isOn && lnEditGWLPort->text().isEmpty())
+        lnEditGWLPort->setText(QStringLiteral("9094"));
+    if (!isOn) {
+        markChoice(colorKeyword, off);
+        markChoice(tonerKeyword, off);
+        markChoice(duplexKeyword, off);
+    } else {
+        // Back on with the entries last verified: their policies hold again.
+        checkForChanges();
+        if (!settingsChanged && verifyOk && replyReceived)
+            applyPolicies();
+    }
+    toggleNotifications();
+}
+
+void GWLTab::toggleNotifications()
+{
+    const bool free = chkBxGWLConflict->isChecked() && butGroupGWL->checkedIndex() == 1;
+    rdButGWLContinue->setEnabled(free);
+    rdButGWLCancel->setEnabled(free);
+    if (!free)
+        rdButGWLContinue->setChecked(true);
+}
+
+void GWLTab::verify()
+{
+    userInitiated = true;
+    verifyOk = false;
+    send(lnEditGWLServer->text(), lnEditGWLPort->text(), lnEditGWLUser->text(),
+         lnEditGWLPassword->text(), true);
+}
+
+bool GWLTab::isStaleReply(const QString& message) const
+{
+    static const QRegularExpression tag(QStringLiteral("^<https://(.*?):(.*?) (.*?)>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = tag.match(message);
+    if (!match.hasMatch())
+        return false;
+    if (match.captured(1) != lnEditGWLServer->text() ||
+        match.captured(2) != lnEditGWLPort->text() || match.captured(3) != lnEditGWLUser->text())
+        return true;
+    // The password is no part of the tag: the one sent last under it must
+    // still be the one in the field.
+    const QString sent = sentPasswords.value(match.captured(0));
+    return sent != lnEditGWLPassword->text();
+}
+
+void GWLTab::verifySuccess(QString message)
+{
+    if (isStaleReply(message))
+        return;
+    static const QRegularExpression tags(QStringLiteral("<.*?>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QString body = QString(message).remove(tags);
+    verifyOk = readPolicies(body);
+    replyReceived = true;
+    applyPolicies();
+    if (verifyOk) {
+        settingsChanged = false;
+        verifiedOn = butGroupGWL->isEnabled();
+        lastServer = lnEditGWLServer->text();
+        lastPort = lnEditGWLPort->text();
+        lastUser = lnEditGWLUser->text();
+        lastPassword = lnEditGWLPassword->text();
+        verifiedPolicies = policies;
+    }
+    showVerifyResult(body);
+}
+
+bool GWLTab::readPolicies(const QString& body)
+{
+    return GatewellReply::readPolicies(body, &policies);
+}
+
+void GWLTab::applyPolicies()
+{
+    if (!PrinterOptionSet::currentOptionSet())
+        return;
+    if (policies.contains(colorKeyword)) {
+        markChoice(colorKeyword, policies.value(colorKeyword));
+        if (policies.value(colorKeyword) == on)
+            emit_colorchanged();
+    }
+    if (policies.contains(tonerKeyword))
+        markChoice(tonerKeyword, policies.value(tonerKeyword));
+    if (policies.contains(duplexKeyword))
+        markChoice(duplexKeyword, policies.value(duplexKeyword));
+}
+
+void GWLTab::showVerifyResult(const QString& body)
+{
+    const QString unspecified = QStringLiteral("An unspecified error occured.");
+    QString text = unspecified;
+    if (body.contains(QLatin1String("INVALID_USER_NAME_OR_PASSWORD")))
+        text = tr("Login failed. The user name or password you entered is incorrect.");
+    if (body.contains(QLatin1Char('{')) && userInitiated)
+        text = tr("Server and user credentials have been authenticated and policies have been "
+                  "applied.") +
+               QStringLiteral("\n\n") +
+               tr("Credentials and policies will be checked again during printing.") +
+               QLatin1Char('\n');
+    if (body.contains(QLatin1String("\"JE.MonoPrint\":\"ON\"")))
+        text = tr("You do not have permission to print.");
+    if (text != unspecified || userInitiated)
+        showBox(text);
+}
+
+void GWLTab::verifyFailure(QString message)
+{
+    if (isStaleReply(message))
+        return;
+    replyReceived = false;
+    applyPolicies();
+    showBox(tr("Unable to connect to the server."));
+}
+
+bool GWLTab::askTrust(const QString& server, int port, const QString& fingerprint, bool changed)
+{
+    const QString where = server + QLatin1Char(':') + QString::number(port);
+    QString text = changed
+                       ? tr("The certificate of %1 has changed since you trusted it.").arg(where)
+                       : tr("The system does not trust the certificate of %1.").arg(where);
+    text += QStringLiteral("\n\n") + tr("SHA-256 fingerprint:") + QLatin1Char('\n') + fingerprint +
+            QStringLiteral("\n\n") +
+            tr("Trust this certificate for this server and port? Compare the fingerprint with "
+               "the one your administrator gave you.");
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void GWLTab::checkForChanges()
+{
+    settingsChanged = butGroupGWL->isEnabled() != verifiedOn ||
+                      lnEditGWLServer->text() != lastServer || lnEditGWLPort->text() != lastPort ||
+                      lnEditGWLUser->text() != lastUser ||
+                      lnEditGWLPassword->text() != lastPassword;
+}
+
+void GWLTab::markCustomConstraints()
+{
+    checkForChanges();
+    constraintShown = true;
+    if (butGroupGWL->checkedIndex() == 1) {
+        butGWLVerify->setEnabled(false);
+        if (lnEditGWLServer->text().isEmpty() || lnEditGWLPort->text().isEmpty() ||
+            lnEditGWLUser->text().isEmpty() || lnEditGWLPassword->text().isEmpty()) {
+            setErrorMark(butGroupGWL,
+                         tr("Server, Port, and Login user information must be filled out."), true);
+            return;
+        }
+        butGWLVerify->setEnabled(true);
+        if (settingsChanged) {
+            setErrorMark(butGroupGWL, tr("You must click Verify after making changes."), true);
+        } else if (!replyReceived) {
+            setErrorMark(butGroupGWL, tr("Unable to connect to the server."), true);
+        } else if (verifyOk) {
+            setErrorMark(butGroupGWL, QString(), false);
+            constraintShown = false;
+        } else {
+            setErrorMark(butGroupGWL,
+                         tr("Login failed. The user name or password you entered is incorrect."),
+                         true);
+        }
+        return;
+    }
+    setErrorMark(butGroupGWL, QString(), false);
+    constraintShown = false;
+}
+
+QHash<QString, QString> GWLTab::collectValues()
+{
+    collectedValues.clear();
+    const bool isOn = butGroupGWL->checkedIndex() != 0;
+    const QString yes = QStringLiteral("ON");
+    const QString no = QStringLiteral("OFF");
+    collectedValues.insert(QStringLiteral("GWL_enabled"), isOn ? yes : no);
+    collectedValues.insert(QStringLiteral("GWL_notify"), chkBxGWLConflict->isChecked() ? yes : no);
+    collectedValues.insert(QStringLiteral("GWL_server"), lnEditGWLServer->text());
+    collectedValues.insert(QStringLiteral("GWL_blocking"),
+                           chkBxGWLConflict->isChecked() && rdButGWLCancel->isChecked() ? yes : no);
+    collectedValues.insert(QStringLiteral("GWL_port"), lnEditGWLPort->text());
+    collectedValues.insert(QStringLiteral("GWL_username"), lnEditGWLUser->text());
+    QString password;
+    if (isOn) {
+        QString doubled = lnEditGWLPassword->text();
+        doubled.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        password = CredentialCipher::encryptCredential(doubled.toLocal8Bit());
+    }
+    collectedValues.insert(QStringLiteral("GWL_password"), password);
+    return collectedValues;
+}
+
+void GWLTab::emit_colorchanged()
+{
+    emit colorchanged();
+}
