@@ -10,6 +10,7 @@
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
 #include "tabs/BookletTab.h"
+#include "tabs/FinishingTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/PrinterTab.h"
 #include "ui/ComboBoxEx.h"
@@ -77,6 +78,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     printerTab = addTab(new PrinterTab(this));
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
+    finishingTab = addTab(new FinishingTab(this));
     aboutDialog = new AboutDialog(this);
 
     // 8. Profile buttons: they come alive with the profile dialogs.

@@ -8,6 +8,7 @@
 
 class AboutDialog;
 class BookletTab;
+class FinishingTab;
 class GeneralTab;
 class PrinterTab;
 class QDialogButtonBox;
@@ -97,7 +98,8 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
-    // Later features: FinishingTab, ImagingTab, PublishingTab, JobTab,
+    FinishingTab* finishingTab = nullptr;
+    // Later features: ImagingTab, PublishingTab, JobTab,
     // WatermarkTab, GWLTab.
     Tab* imagingTab = nullptr;
     Tab* publishingTab = nullptr;

@@ -135,13 +135,15 @@ void tst_soldialog::startsWithoutPrinter()
     QCOMPARE(dialog.size(), QSize(800, 735));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
     QVERIFY(!PrinterOptionSet::currentOptionSet());
-    QCOMPARE(dialog.tabStrip()->count(), 3);
+    QCOMPARE(dialog.tabStrip()->count(), 4);
     QCOMPARE(dialog.tabStrip()->tabText(0), QStringLiteral("Printer"));
     QCOMPARE(dialog.tabStrip()->tabText(1), QStringLiteral("Basic"));
     QCOMPARE(dialog.tabStrip()->tabText(2), QStringLiteral("Layout"));
+    QCOMPARE(dialog.tabStrip()->tabText(3), QStringLiteral("Finishing"));
     QVERIFY(dialog.tabStrip()->isTabEnabled(0));
     QVERIFY(!dialog.tabStrip()->isTabEnabled(1));
     QVERIFY(!dialog.tabStrip()->isTabEnabled(2));
+    QVERIFY(!dialog.tabStrip()->isTabEnabled(3));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(!dialog.saveAs()->isEnabled());
