@@ -67,7 +67,7 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-GeneralTab::GeneralTab(QWidget* parent) : Tab(parent)
+GeneralTab::GeneralTab(QWidget* parent) : Tab(parent, parent)
 {
     createWidgets();
     connectOptionWidgets();

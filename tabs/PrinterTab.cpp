@@ -33,7 +33,7 @@ bool isTrueFalseOption(kOption* option)
 }
 } // namespace
 
-PrinterTab::PrinterTab(QWidget* parent) : Tab(parent)
+PrinterTab::PrinterTab(QWidget* parent) : Tab(parent, parent)
 {
     createWidgets();
     connectOptionWidgets();

@@ -49,6 +49,7 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     pushButton->setFocusPolicy(Qt::StrongFocus);
     buttons.append(pushButton);
     iconPaths.append(iconPath);
+    keywords.append(QString());
     setButtonIcon(buttons.size() - 1, iconPath);
     group->addButton(pushButton);
     gridLayout->addWidget(pushButton, 1, buttonCount, Qt::AlignLeft);
@@ -115,6 +116,17 @@ QStringList SolButtonGroup::buttonNames() const
 QPushButton* SolButtonGroup::button(int index) const
 {
     return (index >= 0 && index < buttons.size()) ? buttons.at(index) : nullptr;
+}
+
+void SolButtonGroup::setButtonKeyword(int index, const QString& keyword)
+{
+    if (index >= 0 && index < keywords.size())
+        keywords[index] = keyword;
+}
+
+QString SolButtonGroup::buttonKeyword(int index) const
+{
+    return keywords.value(index);
 }
 
 QString SolButtonGroup::currentIconPath(int index) const

@@ -33,6 +33,11 @@ public:
     int checkedIndex() const;
     QStringList buttonNames() const;
     QPushButton* button(int index) const;
+    // The choice keyword a button stands for when no choice of the option
+    // has the button's text ("None" for a duplex "Off" button, say); empty
+    // when the button has none.
+    void setButtonKeyword(int index, const QString& keyword);
+    QString buttonKeyword(int index) const;
     int count() const { return buttons.size(); }
     // The picture a button shows at the moment (its path, with "-selected"
     // for the chosen one).
@@ -72,6 +77,7 @@ private:
     QButtonGroup* group;
     QList<QPushButton*> buttons;
     QStringList iconPaths;
+    QStringList keywords;
     QString m_title;
     QLabel* label;
     int buttonCount = 0;

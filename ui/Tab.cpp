@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextDocument>
+#include <QValidator>
 
 namespace {
 const QString trueKeyword = QStringLiteral("True");
@@ -44,6 +47,34 @@ void setCheckedSilently(QCheckBox* box, bool checked)
     box->blockSignals(wasBlocked);
 }
 
+// Replaces each run of CR and LF by a blank, then asks the edit's own
+// validator (if it had one).
+class LineBreakFilter : public QValidator
+{
+public:
+    LineBreakFilter(const QValidator* own, QObject* parent) : QValidator(parent), inner(own) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+        if (input.contains(QLatin1Char('\r')) || input.contains(QLatin1Char('\n'))) {
+            const QString head = input.left(pos).replace(lineBreaks, QStringLiteral(" "));
+            input.replace(lineBreaks, QStringLiteral(" "));
+            pos = qBound(0, head.size(), input.size());
+        }
+        return inner ? inner->validate(input, pos) : Acceptable;
+    }
+
+    void fixup(QString& input) const override
+    {
+        if (inner)
+            inner->fixup(input);
+    }
+
+private:
+    QPointer<const QValidator> inner;
+};
+
 void setCheckedSilently(SolCheckBoxButton* button, bool checked)
 {
     // The inner check box still switches the dependents; only the button's
@@ -54,7 +85,7 @@ void setCheckedSilently(SolCheckBoxButton* button, bool checked)
 }
 } // namespace
 
-Tab::Tab(QWidget* parent) : QWidget(parent), mainDialog(parent)
+Tab::Tab(QObject* dialog, QWidget* parent) : QWidget(parent), mainDialog(dialog)
 {
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 8px }"
                                  "SolButtonGroup{ margin-bottom: 8px }"
@@ -92,6 +123,10 @@ void Tab::prepareRefresh() {}
 void Tab::updateCustomConstraints() {}
 void Tab::retranslateUi() {}
 void Tab::resetUnavailable() {}
+void Tab::forcedChange(QWidget* widget)
+{
+    Q_UNUSED(widget);
+}
 
 bool Tab::hasConstraint()
 {
@@ -218,6 +253,32 @@ void Tab::blockOptionSignals(bool block)
 {
     for (QWidget* widget : qAsConst(optionWidgets))
         widget->blockSignals(block);
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
+        button->blockSignals(block);
+    for (const QPointer<QWidget>& widget : qAsConst(signalWidgets)) {
+        if (widget)
+            widget->blockSignals(block);
+    }
+}
+
+void Tab::forcedChangeSilently(QWidget* widget)
+{
+    const bool wasBlocked = widget->blockSignals(true);
+    forcedChange(widget);
+    widget->blockSignals(wasBlocked);
+}
+
+void Tab::registerSignalWidget(QWidget* widget)
+{
+    if (widget && !signalWidgets.contains(widget))
+        signalWidgets.append(widget);
+}
+
+void Tab::refuseLineBreaks(QLineEdit* edit)
+{
+    if (!edit || dynamic_cast<const LineBreakFilter*>(edit->validator()))
+        return;
+    edit->setValidator(new LineBreakFilter(edit->validator(), edit));
 }
 
 // ---------------------------------------------------------------------------
@@ -495,6 +556,8 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
         // Nothing is free: show the first entry and leave the model as it is.
         combo_box->setCurrentIndex(0);
     }
+    if (changed)
+        forcedChange(combo_box);
     combo_box->blockSignals(wasBlocked);
     return changed;
 }
@@ -544,6 +607,8 @@ bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
         check_box->setEnabled(false);
         setReasonToolTip(check_box, constraintToolTip(unchecked));
     }
+    if (changed)
+        forcedChangeSilently(check_box);
     return changed;
 }
 
@@ -577,6 +642,7 @@ bool Tab::enableOptionsForCheckBoxButton(SolCheckBoxButton* checkbox_button, kOp
         markOptionFromWidget(checkbox_button->isChecked() ? 1 : 0, checkbox_button);
         if (checkBoxButtons.contains(checkbox_button))
             CheckBoxMarkConstraintsWithSender(checkbox_button);
+        forcedChangeSilently(checkbox_button);
     }
     return changed;
 }
@@ -613,6 +679,7 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
         } else {
             option->markChoice(option->choiceByText(names.at(firstFree)));
             button_group->setButton(firstFree);
+            forcedChangeSilently(button_group);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMultiHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class OptionChoice;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class SolButtonGroup;
 class SolCheckBoxButton;
 class kOption;
@@ -48,9 +50,10 @@ class Tab : public QWidget
     Q_OBJECT
 
 public:
-    // `parent` is the main dialog; it also receives every bound widget's
-    // change through its slot setConstraints().
-    explicit Tab(QWidget* parent);
+    // `mainDialog` receives every bound widget's change through its slot
+    // setConstraints(); `parent` is the widget the tab lives in. A tab that
+    // the main dialog creates passes the dialog for both.
+    Tab(QObject* mainDialog, QWidget* parent);
     ~Tab() override;
 
     // ---- What a concrete tab overrides -----------------------------------
@@ -90,11 +93,22 @@ public:
     virtual void markCustomConstraints();
     // Called instead of refresh() while the tab is not available.
     virtual void resetUnavailable();
+    // Called by the constraint pass right after it forced the bound `widget`
+    // (check button, check box, button group or combo box) to another value
+    // and marked that value in the model. The widget's signals are blocked
+    // while it is forced; a tab runs here what it runs for a click (a
+    // feature switched off resets its dependent inputs, say).
+    virtual void forcedChange(QWidget* widget);
 
     // ---- Used by the main dialog ----------------------------------------
     // The translated title; a tab that never set it reports an error.
     QString tabName();
+    // Blocks (or unblocks) the signals of the bound widgets, the check
+    // buttons and every widget entered with registerSignalWidget().
     void blockOptionSignals(bool block);
+    // A widget of the tab beyond the bound ones (a line edit, an extra
+    // button) whose signals blockOptionSignals() blocks too.
+    void registerSignalWidget(QWidget* widget);
     // Set when a caption of this tab got a constraint mark in the current
     // constraint pass; the main dialog clears it at the start of each pass.
     bool constraintShown = false;
@@ -112,6 +126,10 @@ public:
     static QString constraintReason(const OptionChoice* choice);
     // The reason as a tool tip that shows the option texts literally.
     static QString constraintToolTip(const OptionChoice* choice);
+    // Keeps CR and LF out of `edit` (typed, pasted or set): a stored text is
+    // one line of a settings file. Call it on every line edit whose text is
+    // stored, after giving the edit any validator of its own.
+    static void refuseLineBreaks(QLineEdit* edit);
 
     QWidget* optionWidget(const QString& keyword) const { return optionWidgets.value(keyword); }
     QWidget* optionLabel(const QString& keyword) const { return optionLabels.value(keyword); }
@@ -162,6 +180,8 @@ protected:
     QHash<QString, QString> collectedValues;
 
 private:
+    QList<QPointer<QWidget>> signalWidgets;
+
     // The choice the user's stored value names, if any.
     OptionChoice* storedChoice(kOption* option) const;
     void selectComboChoice(QComboBox* box, kOption* option);
@@ -172,4 +192,6 @@ private:
     // tool tip of the tab's own underneath.
     static void setReasonToolTip(QWidget* widget, const QString& toolTip);
     void connectToConstraints(QObject* sender, const char* signal);
+    // forcedChange() with the widget's own signals blocked.
+    void forcedChangeSilently(QWidget* widget);
 };

@@ -47,7 +47,7 @@ class SampleTab : public Tab
     Q_OBJECT
 
 public:
-    explicit SampleTab(QWidget* parent) : Tab(parent)
+    explicit SampleTab(QWidget* parent) : Tab(parent, parent)
     {
         createWidgets();
         connectOptionWidgets();
