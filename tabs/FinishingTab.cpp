@@ -91,7 +91,9 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-FinishingTab::FinishingTab(QWidget* parent) : Tab(parent)
+FinishingTab::FinishingTab(QWidget* parent) : FinishingTab(parent, parent) {}
+
+FinishingTab::FinishingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
 {
     createWidgets();
     connectFinishingSignals();
@@ -168,6 +170,10 @@ void FinishingTab::createWidgets()
                                  QStringLiteral(":/icons/separation-offset"));
     ChoiceButtonNames::addButton(butGroupSep, tr("Rotate copies"), QStringLiteral("Rotate copies"),
                                  QStringLiteral(":/icons/separation-rotate"));
+    // PPDs that word the choices otherwise still have these keywords.
+    butGroupSep->setButtonKeyword(0, noneChoice);
+    butGroupSep->setButtonKeyword(offsetButton, offsetChoice);
+    butGroupSep->setButtonKeyword(rotateCopiesButton, rotateCopiesChoice);
 
     lblTriFld = newCaption(this, tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
     chkButTriFld = newSwitch(QStringLiteral("TriFold"), QStringLiteral(":/icons/trifold"),
@@ -217,6 +223,8 @@ void FinishingTab::createWidgets()
                                  QStringLiteral(":/icons/Rotate-180-off"));
     ChoiceButtonNames::addButton(butGroupRot, tr("On"), QStringLiteral("On"),
                                  QStringLiteral(":/icons/Rotate-180-on"));
+    butGroupRot->setButtonKeyword(0, falseChoice);
+    butGroupRot->setButtonKeyword(1, trueChoice);
 
     engrFoldSeparator = newLine(this, QFrame::HLine);
 
@@ -584,6 +592,38 @@ void FinishingTab::resetUnavailable()
     for (SolCheckBoxButton* button : foldButtons())
         button->setChecked(false);
     blockOptionSignals(false);
+}
+
+void FinishingTab::forcedChange(QWidget* widget)
+{
+    auto* button = qobject_cast<SolCheckBoxButton*>(widget);
+    if (!button || !checkBoxButtons.contains(button))
+        return;
+    // The pass that forced the switch has marked its settings' "off"
+    // choices already, and no pass may start inside it: the settings' boxes
+    // are reset quietly.
+    const QList<ComboBoxEx*> settings = {cmbBxFldB, cmbBxFldC, cmbBxFldD, cmbBxBiFld,
+                                         cmbBxFldA, cmbBxPnch, cmbBxStpl, cmbBxScnt};
+    QList<bool> wasBlocked;
+    for (ComboBoxEx* box : settings)
+        wasBlocked.append(box->blockSignals(true));
+
+    const bool on = button->isChecked();
+    if (button == chkButPnch) {
+        togglePunch(on);
+    } else if (button == chkButStpl) {
+        toggleStaple(on);
+    } else {
+        markFold();
+        checkFoldConstraints();
+        if (button == chkButTriFld)
+            toggleTriFold(on);
+        else
+            toggleBiFold(on);
+    }
+
+    for (int i = 0; i < settings.size(); ++i)
+        settings.at(i)->blockSignals(wasBlocked.at(i));
 }
 
 // ---------------------------------------------------------------------------

@@ -26,7 +26,9 @@ class FinishingTab : public Tab
     Q_OBJECT
 
 public:
+    // Created by the main dialog, which is its parent too.
     explicit FinishingTab(QWidget* parent);
+    FinishingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -38,6 +40,9 @@ public:
     void clearConstraintMarks() override;
     bool hasConstraint() override;
     void resetUnavailable() override;
+    // A switch that a constraint turned off (or on) gets the reaction of a
+    // click: the fold marks, the reset of its settings.
+    void forcedChange(QWidget* widget) override;
 
     // The fold, staple and punch reactions; called once by the constructor.
     virtual void connectFinishingSignals();

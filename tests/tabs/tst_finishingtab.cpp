@@ -33,7 +33,8 @@ const QString foldNoUnitQueue = QStringLiteral("Fin_FoldNoUnit");
 const QString noFinishingQueue = QStringLiteral("Quillon_P400");
 
 // Stands in for the main dialog: counts the constraint passes the tab asks
-// for and runs the tab's part of each.
+// for (and those asked for while one runs) and runs the tab's part of each,
+// again while a widget had to change, as the main dialog does.
 class DialogStub : public QWidget
 {
     Q_OBJECT
@@ -42,19 +43,33 @@ public:
     FinishingTab* tab = nullptr;
     bool runPasses = true;
     int passes = 0;
+    int nested = 0;
 
 public slots:
     void setConstraints()
     {
+        if (inPass) {
+            ++nested;
+            return;
+        }
         ++passes;
         if (!tab || !runPasses)
             return;
-        tab->constraintShown = false;
-        tab->enableOptions();
-        tab->updateCustomConstraints();
-        tab->clearConstraintMarks();
-        tab->markCustomConstraints();
+        inPass = true;
+        for (int repeat = 0; repeat <= 10; ++repeat) {
+            tab->constraintShown = false;
+            const bool changed = tab->enableOptions();
+            tab->updateCustomConstraints();
+            tab->clearConstraintMarks();
+            tab->markCustomConstraints();
+            if (!changed)
+                break;
+        }
+        inPass = false;
     }
+
+private:
+    bool inPass = false;
 };
 
 QString marked(const QString& keyword)
@@ -92,6 +107,8 @@ private slots:
     void storedFoldWinsOverStoredSwitches();
     void zFoldOffResetsBiFoldSettings();
     void allFourFoldsMarkTheirCaptions();
+    void constraintSwitchesFeatureOff_data();
+    void constraintSwitchesFeatureOff();
     void stapleMethod_data();
     void stapleMethod();
     void storedStapleAndPunch_data();
@@ -427,6 +444,57 @@ void tst_finishingtab::allFourFoldsMarkTheirCaptions()
     tab->constraintShown = false;
     tab->markCustomConstraints();
     QVERIFY(!tab->hasConstraint());
+}
+
+void tst_finishingtab::constraintSwitchesFeatureOff_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("feature");
+    QTest::addColumn<QStringList>("markedNone");
+    QTest::addColumn<QStringList>("resetBoxes");
+
+    QTest::newRow("bi-fold") << QByteArray("FldA=Bifold;None\nBiFldB=Outside;None\nBFpS=3;None\n")
+                             << "cBiFld" << QStringList{"FldA", "BiFldB", "BFpS"}
+                             << QStringList{"BiFldB", "BFpS"};
+    QTest::newRow("tri-fold") << QByteArray("FldA=Trifold;None\nFldB=Outside;None\n"
+                                            "FldC=Outward;None\nFldD=2;None\n")
+                              << "cTriFld" << QStringList{"FldA", "FldB", "FldC", "FldD"}
+                              << QStringList{"FldB", "FldC", "FldD"};
+    QTest::newRow("staple") << QByteArray("Stpl=Rear;None\nScnt=Two;Auto\n") << "cStpl"
+                            << QStringList{"Stpl"} << QStringList{"Stpl", "Scnt"};
+    QTest::newRow("punch") << QByteArray("Pnch=3Hole;None\n") << "cHole" << QStringList{"Pnch"}
+                           << QStringList{"Pnch"};
+}
+
+void tst_finishingtab::constraintSwitchesFeatureOff()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, feature);
+    QFETCH(QStringList, markedNone);
+    QFETCH(QStringList, resetBoxes);
+    makeTab(fullQueue, stored);
+    dialog->setConstraints(); // as after every selection
+    SolCheckBoxButton* featureButton = button(feature);
+    QVERIFY(featureButton->isChecked());
+    for (const QString& keyword : resetBoxes)
+        QVERIFY2(combo(keyword)->currentIndex() > 0, qPrintable(keyword));
+
+    // Transparencies are chosen on the Basic tab: no staple, punch or fold.
+    PrinterOptionSet::currentOptionSet()->markOptionChoice("MediaType", "Transparency");
+    dialog->setConstraints();
+
+    QVERIFY(!featureButton->isChecked());
+    QVERIFY(!featureButton->isEnabled());
+    QCOMPARE(marked(feature), QStringLiteral("False"));
+    for (const QString& keyword : markedNone)
+        QCOMPARE(marked(keyword), QStringLiteral("None"));
+    // The settings start over, as after a click, without a pass of their own.
+    for (const QString& keyword : resetBoxes) {
+        QCOMPARE(combo(keyword)->currentIndex(), 0);
+        QVERIFY(!combo(keyword)->isEnabled());
+    }
+    QCOMPARE(dialog->nested, 0);
+    QCOMPARE(tab->collectValues().value(markedNone.constFirst()), QStringLiteral("None"));
 }
 
 void tst_finishingtab::stapleMethod_data()
