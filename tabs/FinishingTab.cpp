@@ -474,6 +474,13 @@ void FinishingTab::hideBiFoldPrintSide()
 // ---------------------------------------------------------------------------
 // Loading
 
+void FinishingTab::prepareRefresh()
+{
+    // The buttons take the choice texts of this printer's PPD.
+    ChoiceButtonNames::match(butGroupSep, currentOption(separationKeyword));
+    ChoiceButtonNames::match(butGroupRot, currentOption(rotateKeyword));
+}
+
 void FinishingTab::refresh()
 {
     blockOptionSignals(true);

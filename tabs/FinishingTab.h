@@ -35,6 +35,7 @@ public:
     QIcon tabIcon() const override;
     QIcon tabConstraintIcon() const override;
     bool isAvailable() const override;
+    void prepareRefresh() override;
     void refresh() override;
     QHash<QString, QString> collectValues() override;
     void clearConstraintMarks() override;

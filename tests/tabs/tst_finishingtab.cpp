@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <unistd.h>
@@ -115,6 +116,7 @@ private slots:
     void storedStapleAndPunch();
     void separationWithoutRotateCopies();
     void rotateGroup();
+    void translatedButtonsFindEnglishChoices();
     void switchedOffFeaturesCollect_data();
     void switchedOffFeaturesCollect();
     void chosenFoldIsCollected();
@@ -586,6 +588,27 @@ void tst_finishingtab::rotateGroup()
     QVERIFY(!rotate->isEnabled());
     QCOMPARE(rotate->checkedIndex(), 0);
     QVERIFY(!tab->collectValues().contains(QStringLiteral("Rotate")));
+}
+
+void tst_finishingtab::translatedButtonsFindEnglishChoices()
+{
+    // A French desktop and a PPD whose separation choices are in English
+    // only: the buttons still find their choices.
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(":/strings/french")));
+    QCoreApplication::installTranslator(&french);
+    makeTab(fullQueue, "Sep=Rot;None\nRotate=True;False\n");
+    QCoreApplication::removeTranslator(&french);
+
+    SolButtonGroup* separation = group("Sep");
+    QCOMPARE(separation->checkedIndex(), 2);
+    QCOMPARE(separation->checkedName(), QStringLiteral("Rotate copies"));
+    QVERIFY(separation->caption()->text().startsWith(QStringLiteral("Séparation:")));
+    QVERIFY(separation->caption()->text().endsWith(QStringLiteral(" Rotate copies")));
+    QCOMPARE(group("Rotate")->checkedIndex(), 1);
+    QTest::mouseClick(separation->button(1), Qt::LeftButton);
+    QCOMPARE(marked("Sep"), QStringLiteral("Jog"));
+    QCOMPARE(tab->collectValues().value(QStringLiteral("Sep")), QStringLiteral("Jog"));
 }
 
 void tst_finishingtab::switchedOffFeaturesCollect_data()
