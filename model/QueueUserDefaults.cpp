@@ -29,9 +29,21 @@ QStringList QueueUserDefaults::mismatches(const QHash<QString, QString>& expecte
         if (it.value().isEmpty())
             continue;
         const auto found = actual.constFind(it.key());
-        if (found == actual.cend() || found.value() != it.value())
+        if (found == actual.cend() || found.value() != parsedValue(it.key(), it.value()))
             result.append(it.key());
     }
     result.sort();
+    return result;
+}
+
+QString QueueUserDefaults::parsedValue(const QString& keyword, const QString& value)
+{
+    const QByteArray name = keyword.toUtf8();
+    const QByteArray text = name + '=' + value.toUtf8();
+    cups_option_t* options = nullptr;
+    const int count = cupsParseOptions(text.constData(), 0, &options);
+    const char* parsed = cupsGetOption(name.constData(), count, options);
+    const QString result = parsed ? QString::fromUtf8(parsed) : QString();
+    cupsFreeOptions(count, options);
     return result;
 }

@@ -16,7 +16,11 @@ public:
 
     // The keywords of `expected` whose value in `actual` differs (a missing
     // keyword differs from every value); empty values in `expected` are not
-    // checked.
+    // checked. An expected value is compared as CUPS stores it: after its
+    // quotes and backslashes are taken the way lpoptions takes them.
     static QStringList mismatches(const QHash<QString, QString>& expected,
                                   const QHash<QString, QString>& actual);
+    // The value that CUPS makes of "keyword=value" (quotes and backslashes
+    // removed); empty when it makes none.
+    static QString parsedValue(const QString& keyword, const QString& value);
 };

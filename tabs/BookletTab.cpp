@@ -48,6 +48,11 @@ void BookletTab::createWidgets()
                                  QStringLiteral("Right edge binding"),
                                  QStringLiteral(":/icons/booklet-right"));
 
+    // The choices behind the buttons when the PPD words them otherwise.
+    butGroupSVBooklet->setButtonKeyword(0, QStringLiteral("None"));
+    butGroupSVBooklet->setButtonKeyword(1, QStringLiteral("Left"));
+    butGroupSVBooklet->setButtonKeyword(2, QStringLiteral("Right"));
+
     chkBxFold = new QCheckBox(tr("Booklet fold"), this);
     chkBxFold->setAccessibleName(QStringLiteral("chkBxFold"));
     chkBxFold->setObjectName(QStringLiteral("chkBxFold"));

@@ -7,16 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace {
-// The button's candidate names: the translated text, then the English one.
-const char* const choiceTextsProperty = "solChoiceTexts";
-} // namespace
-
 QPushButton* ChoiceButtonNames::addButton(SolButtonGroup* group, const QString& text,
                                           const QString& sourceText, const QString& iconPath)
 {
     QPushButton* button = group->addButton(text, iconPath);
-    button->setProperty(choiceTextsProperty, QStringList{text, sourceText});
+    group->setButtonTexts(group->count() - 1, QStringList{text, sourceText});
     return button;
 }
 
@@ -27,7 +22,7 @@ void ChoiceButtonNames::match(SolButtonGroup* group, kOption* option)
     bool renamed = false;
     for (int i = 0; i < group->count(); ++i) {
         QPushButton* button = group->button(i);
-        const QStringList candidates = button->property(choiceTextsProperty).toStringList();
+        const QStringList candidates = group->buttonTexts(i);
         if (candidates.isEmpty())
             continue;
         QString name = candidates.constFirst();

@@ -159,6 +159,17 @@ void GeneralTab::createWidgets()
                                  QStringLiteral("Black & white"),
                                  QStringLiteral(":/icons/monochrome"));
 
+    // The choices behind the buttons when the PPD words them otherwise (or
+    // in a language of its own).
+    butGroupCol->setButtonKeyword(0, QStringLiteral("False"));
+    butGroupCol->setButtonKeyword(1, QStringLiteral("True"));
+    butGroupDuplex->setButtonKeyword(0, QStringLiteral("None"));
+    butGroupDuplex->setButtonKeyword(1, QStringLiteral("DuplexNoTumble"));
+    butGroupDuplex->setButtonKeyword(2, QStringLiteral("DuplexTumble"));
+    butGroupColorModelGeneral->setButtonKeywords(0,
+                                                 {QStringLiteral("CMYK"), QStringLiteral("RGB")});
+    butGroupColorModelGeneral->setButtonKeyword(1, QStringLiteral("Gray"));
+
     optionWidgets.insert(pageSizeKeyword, cmbBxPageSize);
     optionWidgets.insert(mediaTypeKeyword, cmbBxMediaType);
     optionWidgets.insert(inputSlotKeyword, cmbBxInputSlot);

@@ -49,7 +49,8 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     pushButton->setFocusPolicy(Qt::StrongFocus);
     buttons.append(pushButton);
     iconPaths.append(iconPath);
-    keywords.append(QString());
+    keywords.append(QStringList());
+    texts.append(QStringList{choiceText});
     setButtonIcon(buttons.size() - 1, iconPath);
     group->addButton(pushButton);
     gridLayout->addWidget(pushButton, 1, buttonCount, Qt::AlignLeft);
@@ -120,13 +121,44 @@ QPushButton* SolButtonGroup::button(int index) const
 
 void SolButtonGroup::setButtonKeyword(int index, const QString& keyword)
 {
-    if (index >= 0 && index < keywords.size())
-        keywords[index] = keyword;
+    setButtonKeywords(index, keyword.isEmpty() ? QStringList() : QStringList{keyword});
 }
 
 QString SolButtonGroup::buttonKeyword(int index) const
 {
+    return keywords.value(index).value(0);
+}
+
+void SolButtonGroup::setButtonKeywords(int index, const QStringList& buttonKeywordList)
+{
+    if (index >= 0 && index < keywords.size())
+        keywords[index] = buttonKeywordList;
+}
+
+QStringList SolButtonGroup::buttonKeywords(int index) const
+{
     return keywords.value(index);
+}
+
+void SolButtonGroup::setButtonTexts(int index, const QStringList& buttonTextList)
+{
+    if (index >= 0 && index < texts.size() && !buttonTextList.isEmpty())
+        texts[index] = buttonTextList;
+}
+
+QStringList SolButtonGroup::buttonTexts(int index) const
+{
+    return texts.value(index);
+}
+
+void SolButtonGroup::renameButton(int index, const QString& name)
+{
+    QPushButton* pushButton = button(index);
+    if (!pushButton || pushButton->accessibleName() == name)
+        return;
+    pushButton->setAccessibleName(name);
+    if (pushButton->isChecked())
+        constructLabel();
 }
 
 QString SolButtonGroup::currentIconPath(int index) const

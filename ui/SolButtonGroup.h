@@ -38,6 +38,16 @@ public:
     // when the button has none.
     void setButtonKeyword(int index, const QString& keyword);
     QString buttonKeyword(int index) const;
+    // Several keywords, tried in order ("CMYK", then "RGB", say).
+    void setButtonKeywords(int index, const QStringList& keywords);
+    QStringList buttonKeywords(int index) const;
+    // The choice texts a button may stand for, tried in order: the text it
+    // was added with, unless a tab gives others (its English text, say).
+    void setButtonTexts(int index, const QStringList& texts);
+    QStringList buttonTexts(int index) const;
+    // Gives a button another name (the text of its choice); the caption
+    // follows when the button is the checked one.
+    void renameButton(int index, const QString& name);
     int count() const { return buttons.size(); }
     // The picture a button shows at the moment (its path, with "-selected"
     // for the chosen one).
@@ -77,7 +87,8 @@ private:
     QButtonGroup* group;
     QList<QPushButton*> buttons;
     QStringList iconPaths;
-    QStringList keywords;
+    QList<QStringList> keywords;
+    QList<QStringList> texts;
     QString m_title;
     QLabel* label;
     int buttonCount = 0;

@@ -385,9 +385,14 @@ QMultiHash<QString, QString> SolDialog::withExtraSettings(const QHash<QString, Q
     for (Tab* tab : tabs) {
         if (qobject_cast<PrinterTab*>(tab))
             continue;
+        // A key's values come out of the hash newest first; they go in
+        // oldest first, so the merged settings keep the tab's order.
         const QMultiHash<QString, QString> extra = tab->extraSettings();
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            settings.insert(it.key(), it.value());
+        for (const QString& key : extra.uniqueKeys()) {
+            const QStringList keyValues = extra.values(key);
+            for (auto it = keyValues.crbegin(); it != keyValues.crend(); ++it)
+                settings.insert(key, *it);
+        }
     }
     return settings;
 }
@@ -456,8 +461,12 @@ bool SolDialog::writeTolpoptions()
         return false;
     }
 
-    const QHash<QString, QString> values = collectOptionValues(tabs);
-    const QMultiHash<QString, QString> settings = withExtraSettings(values, tabs);
+    const QMultiHash<QString, QString> settings = collectAllSettings(tabs);
+    // lpoptions gets every key's latest value: a further setting that is an
+    // option of the PPD replaces a collected value of the same key.
+    QHash<QString, QString> values;
+    for (const QString& key : settings.uniqueKeys())
+        values.insert(key, settings.value(key));
     if (!UserSettings::writePrinterSettings(
             UserSettings::userDirectory() + name + QStringLiteral(".cfg"), settings)) {
         applyOk = false;
@@ -491,6 +500,12 @@ void SolDialog::showApplied()
 {
     QMessageBox box(QMessageBox::NoIcon, tr("Success"), tr("Settings applied."), QMessageBox::Ok,
                     this);
+    // A message box sizes itself from its layout and ignores a minimum size
+    // set on it: an item spanning the whole layout holds it at 100 x 100.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(100, 100, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
+                      grid->rowCount(), grid->columnCount());
+    }
     box.setMinimumWidth(100);
     box.setMinimumHeight(100);
     box.exec();

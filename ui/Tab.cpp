@@ -365,6 +365,7 @@ void Tab::loadCheckBox(QCheckBox* box, kOption* option)
 
 void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
 {
+    matchButtonChoices(group, option);
     if (!option) {
         group->setGroupEnabled(false);
         return;
@@ -582,14 +583,24 @@ void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
 
 bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
 {
-    // The first choice stands for unchecked, the second for checked.
-    if (!check_box || !option || option->choiceCount() < 2)
+    // The box stands for the choices "True" and "False", whatever their order.
+    if (!check_box || !option)
         return false;
-    OptionChoice* unchecked = option->choices().at(0);
-    OptionChoice* checked = option->choices().at(1);
+    OptionChoice* checked = option->choiceByKeyword(trueKeyword);
+    OptionChoice* unchecked = option->choiceByKeyword(falseKeyword);
+    if (!checked && !unchecked)
+        return false;
 
     bool changed = false;
-    if (checked->isConstrained()) {
+    if (!checked || !unchecked) {
+        // One state only: the box shows it and cannot be switched.
+        changed = check_box->isChecked() != (checked != nullptr);
+        setCheckedSilently(check_box, checked != nullptr);
+        if (changed)
+            markOptionFromWidget(checked ? 1 : 0, check_box);
+        check_box->setEnabled(false);
+        setReasonToolTip(check_box, noSuchSettingToolTip());
+    } else if (checked->isConstrained()) {
         changed = check_box->isChecked();
         setCheckedSilently(check_box, false);
         if (changed)
@@ -652,11 +663,14 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
     if (!button_group || !option)
         return false;
     const QStringList names = button_group->buttonNames();
+    const OptionChoice* markedBefore = option->markedChoice();
+    const int checkedBefore = button_group->checkedIndex();
     button_group->setGroupEnabled(true);
     int firstFree = -1;
     int blockedCount = 0;
     bool markedBlocked = false;
 
+    // Buttons that stand for no choice stay disabled (see matchButtonChoices).
     for (int i = 0; i < names.size(); ++i) {
         OptionChoice* choice = option->choiceByText(names.at(i));
         if (!choice)
@@ -679,23 +693,70 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
         } else {
             option->markChoice(option->choiceByText(names.at(firstFree)));
             button_group->setButton(firstFree);
-            forcedChangeSilently(button_group);
         }
     }
 
     const int n = option->choiceCount();
     if (n > 0 && blockedCount == n) {
+        // Nothing can be chosen: the group shows and marks the first choice.
         button_group->setGroupEnabled(false);
         button_group->setCaptionColor(button_group->normalLabelColor());
-        option->markChoice(option->choices().constFirst());
-        button_group->setButton(0);
+        OptionChoice* first = option->choices().constFirst();
+        if (option->markedChoice() != first)
+            option->markChoice(first);
+        button_group->selectButton(first->text());
     } else if (blockedCount == n - 1) {
         button_group->setGroupEnabled(false);
         button_group->setCaptionColor(button_group->normalLabelColor());
     } else {
         button_group->setGroupEnabled(true);
     }
-    return markedBlocked;
+
+    // Only a move counts: a group that shows and marks the same choice as
+    // before has settled, even when that choice is forbidden.
+    const bool changed =
+        option->markedChoice() != markedBefore || button_group->checkedIndex() != checkedBefore;
+    if (changed)
+        forcedChangeSilently(button_group);
+    return changed;
+}
+
+void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
+{
+    if (!group)
+        return;
+    for (int i = 0; i < group->count(); ++i) {
+        const QStringList texts = group->buttonTexts(i);
+        OptionChoice* choice = nullptr;
+        for (const QString& text : texts) {
+            if (option && (choice = option->choiceByText(text)))
+                break;
+        }
+        if (!choice && option) {
+            for (const QString& keyword : group->buttonKeywords(i)) {
+                if ((choice = option->choiceByKeyword(keyword)))
+                    break;
+            }
+        }
+        QPushButton* button = group->button(i);
+        group->renameButton(i, choice ? choice->text() : texts.value(0));
+        if (!option) {
+            // The group as a whole is disabled; its buttons wait as they were made.
+            button->setEnabled(true);
+            setReasonToolTip(button, QString());
+        } else if (choice) {
+            button->setEnabled(true);
+            setReasonToolTip(button, QString());
+        } else {
+            button->setEnabled(false);
+            setReasonToolTip(button, noSuchSettingToolTip());
+        }
+    }
+}
+
+QString Tab::noSuchSettingToolTip()
+{
+    return tr("The printer has no such setting.");
 }
 
 // ---------------------------------------------------------------------------

@@ -40,8 +40,11 @@ class kOption;
 // hashes below, calls connectOptionWidgets() once and lays them out. Widgets
 // are recognised by class: ComboBoxEx, QCheckBox, QRadioButton, SolButtonGroup
 // and SolCheckBoxButton. Widgets show choices by their display text (combo
-// box item text, a group button's accessible name), never by index; check
-// boxes stand for options with the choices "True" and "False".
+// box item text, a group button's accessible name), never by index. A group
+// button whose own text no choice carries is renamed to the text of the
+// choice its keyword names (SolButtonGroup::setButtonKeyword), or disabled
+// when there is none. Check boxes and check buttons stand for the choices
+// "True" and "False", in whatever order the PPD lists them.
 //
 // The tab never keeps an option: it looks every keyword up in the current set
 // whenever it needs it, so it keeps working when the set is replaced.
@@ -126,6 +129,8 @@ public:
     static QString constraintReason(const OptionChoice* choice);
     // The reason as a tool tip that shows the option texts literally.
     static QString constraintToolTip(const OptionChoice* choice);
+    // The tool tip of a widget that stands for a setting the printer lacks.
+    static QString noSuchSettingToolTip();
     // Keeps CR and LF out of `edit` (typed, pasted or set): a stored text is
     // one line of a settings file. Call it on every line edit whose text is
     // stored, after giving the edit any validator of its own.
@@ -159,6 +164,11 @@ protected:
     // and its removal; use these for captions outside optionLabels too.
     void markCaption(QWidget* caption);
     void clearCaptionMark(QWidget* caption);
+    // Gives each button of `group` the text of the choice it stands for: the
+    // first of its texts that a choice of `option` carries, else the choice
+    // of its keywords. A button that stands for no choice is disabled with a
+    // tool tip saying so. Runs when the group is loaded.
+    void matchButtonChoices(SolButtonGroup* group, kOption* option);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());

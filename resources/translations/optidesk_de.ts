@@ -389,6 +389,10 @@ Die Liste wird neu geladen.</translation>
             <source>Not available with %1: %2</source>
             <translation>Nicht verfügbar mit %1: %2</translation>
         </message>
+        <message>
+            <source>The printer has no such setting.</source>
+            <translation>Der Drucker hat diese Einstellung nicht.</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

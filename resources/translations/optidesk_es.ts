@@ -389,6 +389,10 @@ Recargando la lista.</translation>
             <source>Not available with %1: %2</source>
             <translation>No disponible con %1: %2</translation>
         </message>
+        <message>
+            <source>The printer has no such setting.</source>
+            <translation>La impresora no tiene este ajuste.</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

@@ -389,6 +389,10 @@ Rechargement de la liste.</translation>
             <source>Not available with %1: %2</source>
             <translation>Non disponible avec %1 : %2</translation>
         </message>
+        <message>
+            <source>The printer has no such setting.</source>
+            <translation>L'imprimante ne dispose pas de ce paramètre.</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

@@ -389,6 +389,10 @@ Ricaricamento elenco in corso.</translation>
             <source>Not available with %1: %2</source>
             <translation>Non disponibile con %1: %2</translation>
         </message>
+        <message>
+            <source>The printer has no such setting.</source>
+            <translation>La stampante non dispone di questa impostazione.</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

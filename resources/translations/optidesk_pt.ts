@@ -36,15 +36,15 @@
         <name>BookletTab</name>
         <message>
             <source>Booklet</source>
-            <translation>Livreto</translation>
+            <translation>Folheto</translation>
         </message>
         <message>
             <source>Booklet fold</source>
-            <translation>Dobra do livreto</translation>
+            <translation>Dobra do folheto</translation>
         </message>
         <message>
             <source>Layout</source>
-            <translation>Layout</translation>
+            <translation>Esquema</translation>
         </message>
         <message>
             <source>Left edge binding</source>
@@ -162,11 +162,11 @@
         </message>
         <message>
             <source>Full color</source>
-            <translation>Cores</translation>
+            <translation>A cores</translation>
         </message>
         <message>
             <source>Long edge</source>
-            <translation>Borda longa</translation>
+            <translation>Margem longa</translation>
         </message>
         <message>
             <source>Media size</source>
@@ -174,7 +174,7 @@
         </message>
         <message>
             <source>Media type</source>
-            <translation>Tipo de mídia</translation>
+            <translation>Tipo de suporte</translation>
         </message>
         <message>
             <source>Off</source>
@@ -190,7 +190,7 @@
         </message>
         <message>
             <source>Short edge</source>
-            <translation>Borda curta</translation>
+            <translation>Margem curta</translation>
         </message>
         <message>
             <source>Source</source>
@@ -300,7 +300,7 @@
         </message>
         <message>
             <source>Printing</source>
-            <translation>Imprimindo</translation>
+            <translation>A imprimir</translation>
         </message>
     </context>
     <context>
@@ -388,6 +388,10 @@ A recarregar a lista.</translation>
         <message>
             <source>Not available with %1: %2</source>
             <translation>Indisponível com %1: %2</translation>
+        </message>
+        <message>
+            <source>The printer has no such setting.</source>
+            <translation>A impressora não tem esta definição.</translation>
         </message>
     </context>
     <context>

@@ -41,6 +41,7 @@ void ModalWatcher::poll()
     Seen entry;
     entry.className = QString::fromLatin1(modal->metaObject()->className());
     entry.title = modal->windowTitle();
+    entry.size = modal->size();
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         entry.text = box->text();
     seen.append(entry);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -24,6 +25,8 @@ public:
         QString className;
         QString title;
         QString text;
+        // The window's size when it was seen.
+        QSize size;
     };
 
     explicit ModalWatcher(QObject* parent = nullptr);

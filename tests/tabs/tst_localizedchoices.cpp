@@ -124,7 +124,7 @@ void tst_localizedchoices::buttonsFindTheirChoices_data()
     } languages[] = {{"fr_FR.UTF-8", "french"},
                      {"de_DE.UTF-8", "german"},
                      {"it_IT.UTF-8", "italian"},
-                     {"pt_BR.UTF-8", "portuguese"},
+                     {"pt_PT.UTF-8", "portuguese"},
                      {"es_ES.UTF-8", "spanish"}};
     for (const char* fixture :
          {"solvane-velora-c6020.ppd", "solvane-velora-m2010.ppd", "dxmero-brio-c3.ppd"}) {

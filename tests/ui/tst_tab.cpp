@@ -8,9 +8,13 @@
 #include "ui/Tab.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QTranslator>
@@ -47,10 +51,28 @@ class SampleTab : public Tab
     Q_OBJECT
 
 public:
-    explicit SampleTab(QWidget* parent) : Tab(parent, parent)
+    explicit SampleTab(QWidget* parent) : SampleTab(parent, parent) {}
+    SampleTab(QObject* owner, QWidget* parent) : Tab(owner, parent)
     {
         createWidgets();
         connectOptionWidgets();
+    }
+
+    // What the constraint pass forced, with the widget's signal state and the
+    // option's marked choice at the time of the call.
+    struct Forced
+    {
+        QWidget* widget;
+        bool signalsBlocked;
+        QString marked;
+    };
+    QList<Forced> forced;
+    void forcedChange(QWidget* widget) override
+    {
+        kOption* option = currentOption(keywordOfWidget(widget));
+        forced.append(
+            {widget, widget->signalsBlocked(),
+             option && option->markedChoice() ? option->markedChoice()->keyword() : QString()});
     }
 
     void setTabName() override { name = QStringLiteral("Sample"); }
@@ -70,6 +92,9 @@ public:
                                   QStringLiteral(":/icons/duplex-long"));
         butGroupDuplex->addButton(QStringLiteral("Short edge"),
                                   QStringLiteral(":/icons/duplex-short"));
+        butGroupDuplex->setButtonKeyword(0, QStringLiteral("None"));
+        butGroupDuplex->setButtonKeyword(1, QStringLiteral("DuplexNoTumble"));
+        butGroupDuplex->setButtonKeyword(2, QStringLiteral("DuplexTumble"));
         chkButStpl = new SolCheckBoxButton(this, QStringLiteral("Staple"), QIcon());
         cmbBxStpl = new ComboBoxEx;
         cmbBxStpl->setParent(this);
@@ -132,8 +157,13 @@ kOption* addOption(PrinterOptionSet* set, const QString& keyword, const QString&
 }
 
 // Input slot (level 2) > media type (3) > duplex (5) > fold and stapling (6).
+using ChoiceList = QList<QPair<QString, QString>>;
+
+// `duplexChoices` and `foldChoices` replace the usual choices (keyword, text)
+// of Duplex and Fold when given.
 PrinterOptionSet* sampleSet(const QString& mediaText = QStringLiteral("Media type"),
-                            bool withDuplex = true)
+                            bool withDuplex = true, const ChoiceList& duplexChoices = {},
+                            const ChoiceList& foldChoices = {})
 {
     auto* set = new PrinterOptionSet;
     set->setPrinterName(QStringLiteral("sample"));
@@ -145,11 +175,15 @@ PrinterOptionSet* sampleSet(const QString& mediaText = QStringLiteral("Media typ
         {{"Plain", "Plain paper"}, {"Thick", "Thick paper"}, {"Transparency", "Transparency"}},
         "Plain");
     if (withDuplex)
-        addOption(
-            set, "Duplex", "Two-sided", 5,
-            {{"None", "Off"}, {"DuplexNoTumble", "Long edge"}, {"DuplexTumble", "Short edge"}},
-            "None");
-    addOption(set, "Fold", "Booklet fold", 6, {{"False", "Off"}, {"True", "On"}}, "False");
+        addOption(set, "Duplex", "Two-sided", 5,
+                  duplexChoices.isEmpty() ? ChoiceList{{"None", "Off"},
+                                                       {"DuplexNoTumble", "Long edge"},
+                                                       {"DuplexTumble", "Short edge"}}
+                                          : duplexChoices,
+                  duplexChoices.isEmpty() ? QStringLiteral("None") : duplexChoices.first().first);
+    addOption(set, "Fold", "Booklet fold", 6,
+              foldChoices.isEmpty() ? ChoiceList{{"False", "Off"}, {"True", "On"}} : foldChoices,
+              "False");
     addOption(set, "cStpl", "Staple", 6, {{"False", "False"}, {"True", "True"}}, QString());
     addOption(set, "Stpl", "Staple position", 6,
               {{"None", "None"}, {"Front", "Front left"}, {"Dual", "Dual left"}}, "None");
@@ -264,6 +298,16 @@ private slots:
     void errorMarkWithToolTip();
     void collectsValues();
     void collectsOffValuesOfSwitchedOffFeature();
+    void checkBoxWithOneState_data();
+    void checkBoxWithOneState();
+    void forcedChangeRunsTheTabsReaction_data();
+    void forcedChangeRunsTheTabsReaction();
+    void blockOptionSignalsCoversRegisteredWidgets();
+    void refuseLineBreaks_data();
+    void refuseLineBreaks();
+    void mainDialogApartFromParent();
+    void buttonsFindTheirChoiceByKeyword();
+    void buttonForNoChoiceIsDisabled();
 
 private:
     PassCounter* dialog = nullptr;
@@ -437,15 +481,19 @@ void tst_tab::checkBoxRules_data()
     QTest::addColumn<bool>("enabledAfter");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("markedAfter");
+    QTest::addColumn<bool>("trueFirst");
 
-    QTest::newRow("checked choice forbidden, was checked")
-        << "Thick" << true << false << false << true << "False";
-    QTest::newRow("checked choice forbidden, was unchecked")
-        << "Thick" << false << false << false << false << "False";
-    QTest::newRow("unchecked choice forbidden")
-        << "Transparency" << false << true << false << true << "True";
-    QTest::newRow("both free keeps the state")
-        << "Plain" << true << true << true << false << "True";
+    for (const bool trueFirst : {false, true}) {
+        const QByteArray order = trueFirst ? "True listed first: " : "False listed first: ";
+        QTest::newRow(order + "checked choice forbidden, was checked")
+            << "Thick" << true << false << false << true << "False" << trueFirst;
+        QTest::newRow(order + "checked choice forbidden, was unchecked")
+            << "Thick" << false << false << false << false << "False" << trueFirst;
+        QTest::newRow(order + "unchecked choice forbidden")
+            << "Transparency" << false << true << false << true << "True" << trueFirst;
+        QTest::newRow(order + "both free keeps the state")
+            << "Plain" << true << true << true << false << "True" << trueFirst;
+    }
 }
 
 void tst_tab::checkBoxRules()
@@ -456,7 +504,11 @@ void tst_tab::checkBoxRules()
     QFETCH(bool, enabledAfter);
     QFETCH(bool, changed);
     QFETCH(QString, markedAfter);
+    QFETCH(bool, trueFirst);
 
+    if (trueFirst)
+        PrinterOptionSet::setCurrentOptionSet(
+            sampleSet(QStringLiteral("Media type"), true, {}, {{"True", "On"}, {"False", "Off"}}));
     tab->refresh();
     tab->blockOptionSignals(true);
     tab->chkBxFold->setChecked(checkedBefore);
@@ -525,6 +577,12 @@ void tst_tab::buttonGroupWithEveryChoiceConstrained()
     QVERIFY(!tab->butGroupDuplex->isEnabled());
     QCOMPARE(tab->butGroupDuplex->caption()->palette().color(QPalette::WindowText),
              tab->butGroupDuplex->normalLabelColor());
+    QCOMPARE(tab->butGroupDuplex->checkedIndex(), 0);
+    QCOMPARE(marked("Duplex"), QStringLiteral("None"));
+
+    // Nothing is left to move: the next passes report no change.
+    QVERIFY(!tab->enableOptionsForButtonGroup(tab->butGroupDuplex, Tab::currentOption("Duplex")));
+    QVERIFY(!tab->enableOptions());
     QCOMPARE(tab->butGroupDuplex->checkedIndex(), 0);
     QCOMPARE(marked("Duplex"), QStringLiteral("None"));
 }
@@ -724,6 +782,227 @@ void tst_tab::collectsOffValuesOfSwitchedOffFeature()
     QCOMPARE(values.value(QStringLiteral("cStpl")), QStringLiteral("False"));
     QCOMPARE(values.value(QStringLiteral("Stpl")), QStringLiteral("None"));
     QVERIFY(!values.contains(QStringLiteral("cNote"))); // registered with no_default
+}
+
+void tst_tab::checkBoxWithOneState_data()
+{
+    QTest::addColumn<QString>("only");
+    QTest::newRow("only True") << "True";
+    QTest::newRow("only False") << "False";
+}
+
+void tst_tab::checkBoxWithOneState()
+{
+    QFETCH(QString, only);
+    PrinterOptionSet::setCurrentOptionSet(
+        sampleSet(QStringLiteral("Media type"), true, {}, {{only, QStringLiteral("Always")}}));
+    tab->stored = {{"Fold", only == QLatin1String("True") ? "False" : "True"}};
+    tab->refresh();
+
+    // The box shows the one state and cannot be switched to the other.
+    QCOMPARE(tab->chkBxFold->isChecked(), only == QLatin1String("True"));
+    QVERIFY(!tab->chkBxFold->isEnabled());
+    QCOMPARE(tab->chkBxFold->toolTip(), Tab::noSuchSettingToolTip());
+    QCOMPARE(marked("Fold"), only);
+    QVERIFY(!tab->enableOptions()); // settled
+    QCOMPARE(tab->collectValues().value(QStringLiteral("Fold")), only);
+}
+
+void tst_tab::forcedChangeRunsTheTabsReaction_data()
+{
+    QTest::addColumn<QString>("storedKeyword");
+    QTest::addColumn<QString>("storedChoice");
+    QTest::addColumn<QString>("causeKeyword");
+    QTest::addColumn<QString>("causeChoice");
+    QTest::addColumn<QString>("forcedKeyword");
+    QTest::addColumn<QString>("forcedTo");
+
+    QTest::newRow("combo box") << "MediaType"
+                               << "Thick"
+                               << "InputSlot"
+                               << "Manual"
+                               << "MediaType"
+                               << "Plain";
+    QTest::newRow("check box") << "Fold"
+                               << "True"
+                               << "MediaType"
+                               << "Thick"
+                               << "Fold"
+                               << "False";
+    QTest::newRow("check button") << "cStpl"
+                                  << "True"
+                                  << "MediaType"
+                                  << "Transparency"
+                                  << "cStpl"
+                                  << "False";
+    QTest::newRow("button group") << "Duplex"
+                                  << "DuplexTumble"
+                                  << "MediaType"
+                                  << "Transparency"
+                                  << "Duplex"
+                                  << "None";
+}
+
+void tst_tab::forcedChangeRunsTheTabsReaction()
+{
+    QFETCH(QString, storedKeyword);
+    QFETCH(QString, storedChoice);
+    QFETCH(QString, causeKeyword);
+    QFETCH(QString, causeChoice);
+    QFETCH(QString, forcedKeyword);
+    QFETCH(QString, forcedTo);
+
+    tab->stored = {{storedKeyword, storedChoice}};
+    tab->refresh();
+    tab->forced.clear();
+    QVERIFY(!tab->enableOptions()); // nothing to force yet
+    QVERIFY(tab->forced.isEmpty());
+
+    PrinterOptionSet::currentOptionSet()->markOptionChoice(causeKeyword, causeChoice);
+    QVERIFY(tab->enableOptions());
+    QList<SampleTab::Forced> calls;
+    for (const SampleTab::Forced& call : qAsConst(tab->forced)) {
+        if (call.widget == tab->optionWidget(forcedKeyword))
+            calls.append(call);
+    }
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(calls.constFirst().signalsBlocked);
+    QCOMPARE(calls.constFirst().marked, forcedTo); // marked before the hook runs
+    QVERIFY(!tab->optionWidget(forcedKeyword)->signalsBlocked());
+    QCOMPARE(dialog->passes, 0);
+}
+
+void tst_tab::blockOptionSignalsCoversRegisteredWidgets()
+{
+    auto* extra = new QLineEdit(tab);
+    tab->registerSignalWidget(extra);
+    tab->registerSignalWidget(extra); // once is enough
+    QSignalSpy edited(extra, &QLineEdit::textChanged);
+
+    tab->blockOptionSignals(true);
+    QVERIFY(extra->signalsBlocked());
+    QVERIFY(tab->chkButStpl->signalsBlocked());
+    QVERIFY(tab->cmbBxMediaType->signalsBlocked());
+    extra->setText(QStringLiteral("quiet"));
+    tab->blockOptionSignals(false);
+    QVERIFY(!extra->signalsBlocked());
+    QVERIFY(!tab->chkButStpl->signalsBlocked());
+    QCOMPARE(edited.count(), 0);
+
+    delete extra; // a registered widget that is gone is skipped
+    tab->blockOptionSignals(true);
+    tab->blockOptionSignals(false);
+}
+
+void tst_tab::refuseLineBreaks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("ownValidator");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("typed") << "insert"
+                           << "a\nb" << false << "a b";
+    QTest::newRow("set") << "set"
+                         << "x\r\ny" << false << "x y";
+    QTest::newRow("pasted") << "paste"
+                            << "one\r\ntwo\n\nthree" << false << "one two three";
+    QTest::newRow("own validator still asked") << "insert"
+                                               << "ab\ncd" << true << "ab cd";
+    QTest::newRow("own validator refuses") << "insert"
+                                           << "AB\ncd" << true << "";
+}
+
+void tst_tab::refuseLineBreaks()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(bool, ownValidator);
+    QFETCH(QString, expected);
+
+    QLineEdit edit;
+    if (ownValidator)
+        edit.setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-z ]*")), &edit));
+    Tab::refuseLineBreaks(&edit);
+    Tab::refuseLineBreaks(&edit); // twice changes nothing
+
+    if (how == QLatin1String("insert")) {
+        edit.insert(input);
+    } else if (how == QLatin1String("set")) {
+        edit.setText(input);
+    } else {
+        QGuiApplication::clipboard()->setText(input);
+        edit.paste();
+    }
+    QCOMPARE(edit.text(), expected);
+    QVERIFY(!edit.text().contains(QLatin1Char('\n')) && !edit.text().contains(QLatin1Char('\r')));
+}
+
+void tst_tab::mainDialogApartFromParent()
+{
+    QWidget container;
+    auto* inner = new SampleTab(dialog, &container);
+    QCOMPARE(inner->parentWidget(), &container);
+    inner->refresh();
+    dialog->passes = 0;
+    inner->cmbBxMediaType->setCurrentIndex(1);
+    QCOMPARE(dialog->passes, 1); // the change still reaches the main dialog
+    QCOMPARE(marked("MediaType"), QStringLiteral("Thick"));
+}
+
+// A PPD that words the duplex choices otherwise: each button finds its
+// choice by keyword and stands for it everywhere.
+void tst_tab::buttonsFindTheirChoiceByKeyword()
+{
+    PrinterOptionSet::setCurrentOptionSet(sampleSet(QStringLiteral("Media type"), true,
+                                                    {{"DuplexNoTumble", "Long-Edge Binding"},
+                                                     {"None", "1-Sided"},
+                                                     {"DuplexTumble", "Short-Edge Binding"}}));
+    tab->refresh();
+    QCOMPARE(tab->butGroupDuplex->buttonNames(),
+             QStringList({"1-Sided", "Long-Edge Binding", "Short-Edge Binding"}));
+    QCOMPARE(tab->butGroupDuplex->checkedIndex(), 1); // the default, DuplexNoTumble
+
+    const QStringList keywords{"None", "DuplexNoTumble", "DuplexTumble"};
+    for (int i = 0; i < keywords.size(); ++i) {
+        QPushButton* button = tab->butGroupDuplex->button(i);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(marked("Duplex"), keywords.at(i));
+        QCOMPARE(tab->collectValues().value(QStringLiteral("Duplex")), keywords.at(i));
+    }
+    QCOMPARE(tab->butGroupDuplex->caption()->text(), QStringLiteral("Duplex: Short-Edge Binding"));
+
+    // Another printer with the usual texts: the buttons take those again.
+    PrinterOptionSet::setCurrentOptionSet(sampleSet());
+    tab->refresh();
+    QCOMPARE(tab->butGroupDuplex->buttonNames(), QStringList({"Off", "Long edge", "Short edge"}));
+}
+
+void tst_tab::buttonForNoChoiceIsDisabled()
+{
+    PrinterOptionSet::setCurrentOptionSet(sampleSet(
+        QStringLiteral("Media type"), true, {{"None", "1-Sided"}, {"DuplexNoTumble", "Long"}}));
+    tab->refresh();
+    dialog->onPass = [&] { tab->enableOptions(); };
+    QPushButton* shortEdge = tab->butGroupDuplex->button(2);
+    QVERIFY(!shortEdge->isEnabled());
+    QCOMPARE(shortEdge->toolTip(), Tab::noSuchSettingToolTip());
+
+    // Passes leave it disabled, and a click on it takes no effect.
+    QTest::mouseClick(tab->butGroupDuplex->button(1), Qt::LeftButton);
+    QCOMPARE(marked("Duplex"), QStringLiteral("DuplexNoTumble"));
+    QVERIFY(!shortEdge->isEnabled());
+    QTest::mouseClick(shortEdge, Qt::LeftButton);
+    QCOMPARE(tab->butGroupDuplex->checkedIndex(), 1);
+    QCOMPARE(marked("Duplex"), QStringLiteral("DuplexNoTumble"));
+
+    // A printer that has the choice: the button comes back, without the tip.
+    PrinterOptionSet::setCurrentOptionSet(sampleSet());
+    tab->refresh();
+    QVERIFY(shortEdge->isEnabled());
+    QVERIFY(shortEdge->toolTip().isEmpty());
 }
 
 QTEST_MAIN(tst_tab)

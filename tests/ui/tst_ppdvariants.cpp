@@ -1,0 +1,326 @@
+#include "model/PrinterOptionSet.h"
+#include "model/UserSettings.h"
+#include "model/kOption.h"
+#include "tabs/PrinterTab.h"
+#include "tests/support/FakeFeatureTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+#include "ui/ComboBoxEx.h"
+#include "ui/SolButtonGroup.h"
+#include "ui/SolDialog.h"
+#include "ui/Tab.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cups/cups.h>
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: the main window and Apply on PPDs that other
+// authors wrote otherwise than our usual fixtures: choice texts that are not
+// the button texts (in English and in Dutch), "True" listed before "False",
+// single-choice options, and a group that a choice forbids entirely.
+class tst_ppdvariants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void everyEnabledButtonChangesWhatApplyWrites_data();
+    void everyEnabledButtonChangesWhatApplyWrites();
+    void trueListedFirstIsNotForcedIntoTheForbiddenChoice();
+    void groupWithEveryChoiceForbiddenSettles();
+    void extraSettingsReachLpoptions();
+    void repeatedKeysKeepTheirOrder();
+    void appliedMessageIsAtLeast100Square();
+
+private:
+    void select(const QString& queue);
+    bool apply();
+    // The queue's user defaults as lpoptions prints them, parsed as CUPS
+    // parses option text.
+    QHash<QString, QString> lpoptions(const QString& queue) const;
+    QStringList settingsLines(const QString& queue) const;
+    template <class T> T* widget(const QString& accessibleName) const;
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_tmp;
+    ModalWatcher* m_watcher = nullptr;
+    SolDialog* m_dialog = nullptr;
+    FakeFeatureTab* m_fake = nullptr;
+};
+
+namespace {
+const QString worded = QStringLiteral("Variant_Worded");
+const QString dutch = QStringLiteral("Variant_Dutch");
+const QString forbidden = QStringLiteral("Variant_AllForbidden");
+} // namespace
+
+void tst_ppdvariants::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid() && m_tmp.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(SchedulerEnvironment::addQueue(
+        worded, TestPaths::testData(QStringLiteral("ppd/variants/worded-otherwise.ppd"))));
+    QVERIFY(SchedulerEnvironment::addQueue(
+        dutch, TestPaths::testData(QStringLiteral("ppd/variants/dutch.ppd"))));
+    QVERIFY(SchedulerEnvironment::addQueue(
+        forbidden, TestPaths::testData(QStringLiteral("ppd/variants/all-forbidden.ppd"))));
+}
+
+void tst_ppdvariants::cleanupTestCase()
+{
+    if (geteuid() == 0)
+        return;
+    for (const QString& queue : {worded, dutch, forbidden})
+        SchedulerEnvironment::removeQueue(queue);
+}
+
+void tst_ppdvariants::init()
+{
+    QDir(UserSettings::userDirectory()).removeRecursively();
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
+    m_watcher = new ModalWatcher(this);
+    m_dialog = new SolDialog;
+    m_fake = new FakeFeatureTab(m_dialog, QStringLiteral("Last"));
+    m_dialog->appendTab(m_fake);
+}
+
+void tst_ppdvariants::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    delete m_watcher;
+    m_watcher = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+}
+
+void tst_ppdvariants::select(const QString& queue)
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue) {
+            table->setCurrentCell(row, 0);
+            QVERIFY(PrinterOptionSet::currentOptionSet());
+            m_watcher->clear();
+            return;
+        }
+    }
+    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
+}
+
+bool tst_ppdvariants::apply()
+{
+    m_watcher->clear();
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    return m_watcher->texts() == QStringList{QStringLiteral("Settings applied.")};
+}
+
+QHash<QString, QString> tst_ppdvariants::lpoptions(const QString& queue) const
+{
+    QProcess process;
+    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
+    process.waitForFinished(30000);
+    const QByteArray text = process.readAllStandardOutput().trimmed();
+    cups_option_t* options = nullptr;
+    const int count = cupsParseOptions(text.constData(), 0, &options);
+    QHash<QString, QString> result;
+    for (int i = 0; i < count; ++i)
+        result.insert(QString::fromUtf8(options[i].name), QString::fromUtf8(options[i].value));
+    cupsFreeOptions(count, options);
+    return result;
+}
+
+QStringList tst_ppdvariants::settingsLines(const QString& queue) const
+{
+    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+template <class T> T* tst_ppdvariants::widget(const QString& accessibleName) const
+{
+    for (T* candidate : m_dialog->findChildren<T*>()) {
+        if (candidate->accessibleName() == accessibleName)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void tst_ppdvariants::everyEnabledButtonChangesWhatApplyWrites_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("worded otherwise: duplex")
+        << worded << "butGroupDuplex"
+        << "Duplex" << QStringList{"None", "DuplexNoTumble", "DuplexTumble"};
+    QTest::newRow("worded otherwise: colour") << worded << "butGroupColorModelGeneral"
+                                              << "ColorModel" << QStringList{"RGB", "Gray"};
+    QTest::newRow("worded otherwise: collate, True first")
+        << worded << "butGroupCol"
+        << "Coll" << QStringList{"False", "True"};
+    QTest::newRow("worded otherwise: booklet")
+        << worded << "butGroupSVBooklet"
+        << "SVBooklet" << QStringList{"None", "Left", "Right"};
+    // Dutch has no short-edge duplex: that button stands for nothing.
+    QTest::newRow("Dutch: duplex") << dutch << "butGroupDuplex"
+                                   << "Duplex" << QStringList{"None", "DuplexNoTumble", ""};
+    QTest::newRow("Dutch: colour") << dutch << "butGroupColorModelGeneral"
+                                   << "ColorModel" << QStringList{"CMYK", "Gray"};
+    QTest::newRow("Dutch: collate") << dutch << "butGroupCol"
+                                    << "Coll" << QStringList{"False", "True"};
+}
+
+void tst_ppdvariants::everyEnabledButtonChangesWhatApplyWrites()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, group);
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, written);
+
+    select(queue);
+    auto* buttons = widget<SolButtonGroup>(group);
+    QVERIFY(buttons);
+    QCOMPARE(buttons->count(), written.size());
+    for (int i = 0; i < buttons->count(); ++i) {
+        QPushButton* button = buttons->button(i);
+        if (written.at(i).isEmpty()) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->accessibleName()));
+            QCOMPARE(button->toolTip(), Tab::noSuchSettingToolTip());
+            continue;
+        }
+        QVERIFY2(button->isEnabled(), qPrintable(button->accessibleName()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(buttons->checkedIndex(), i);
+        QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+        QCOMPARE(lpoptions(queue).value(keyword), written.at(i));
+    }
+}
+
+// The finisher is not fitted, so the saddle stitcher cannot be; bond paper
+// does not fold. Both Boolean options list "True" first.
+void tst_ppdvariants::trueListedFirstIsNotForcedIntoTheForbiddenChoice()
+{
+    select(worded);
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    auto* stitcher =
+        qobject_cast<QCheckBox*>(m_dialog->printerPage()->optionWidget(QStringLiteral("Option19")));
+    QVERIFY(stitcher);
+    QVERIFY(!stitcher->isChecked());
+    QVERIFY(!stitcher->isEnabled());
+    QCOMPARE(set->option(QStringLiteral("Option19"))->markedChoice()->keyword(),
+             QStringLiteral("False"));
+    QVERIFY(!m_dialog->printerPage()->isInstalledOptionsChanged());
+
+    auto* fold = widget<QCheckBox>(QStringLiteral("chkBxFold"));
+    auto* media = widget<ComboBoxEx>(QStringLiteral("cmbBxMediaType"));
+    QVERIFY(fold && media);
+    QVERIFY(fold->isChecked() && fold->isEnabled()); // the default, True
+    media->setCurrentIndex(media->findText(QStringLiteral("Bond Paper")));
+    QVERIFY(!fold->isChecked());
+    QVERIFY(!fold->isEnabled());
+    QCOMPARE(set->option(QStringLiteral("Fold"))->markedChoice()->keyword(),
+             QStringLiteral("False"));
+    QVERIFY(m_dialog->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(apply());
+    QCOMPARE(lpoptions(worded).value(QStringLiteral("Fold")), QStringLiteral("False"));
+    QCOMPARE(lpoptions(worded).value(QStringLiteral("MediaType")), QStringLiteral("Bond"));
+}
+
+void tst_ppdvariants::groupWithEveryChoiceForbiddenSettles()
+{
+    select(forbidden);
+    auto* media = widget<ComboBoxEx>(QStringLiteral("cmbBxMediaType"));
+    auto* duplex = widget<SolButtonGroup>(QStringLiteral("butGroupDuplex"));
+    QVERIFY(media && duplex);
+    QCOMPARE(duplex->checkedName(), QStringLiteral("Short edge")); // the PPD's default
+
+    m_fake->passes = 0;
+    media->setCurrentIndex(media->findText(QStringLiteral("Envelope")));
+    // One pass moves the group to its first choice, the next finds it settled.
+    QCOMPARE(m_fake->passes, 2);
+    QVERIFY(!duplex->isEnabled());
+    QCOMPARE(duplex->checkedName(), QStringLiteral("Off"));
+
+    // A further change elsewhere runs one pass only.
+    m_fake->passes = 0;
+    QMetaObject::invokeMethod(m_dialog, "setConstraints");
+    QCOMPARE(m_fake->passes, 1);
+}
+
+// A tab's further settings that are options of the PPD go to lpoptions,
+// the latest value winning; a quoted value is read back as CUPS stores it.
+void tst_ppdvariants::extraSettingsReachLpoptions()
+{
+    select(worded);
+    m_fake->extras.insert(QStringLiteral("SVNote"), QStringLiteral("\"Top secret\""));
+    m_fake->extras.insert(QStringLiteral("MediaType"), QStringLiteral("Bond"));
+    QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    QVERIFY(m_dialog->lastApplySucceeded());
+
+    const QHash<QString, QString> stored = lpoptions(worded);
+    QCOMPARE(stored.value(QStringLiteral("SVNote")), QStringLiteral("Top secret"));
+    QCOMPARE(stored.value(QStringLiteral("MediaType")), QStringLiteral("Bond"));
+    const QStringList lines = settingsLines(worded);
+    QVERIFY2(lines.contains(QStringLiteral("SVNote=\"Top secret\";None")),
+             qPrintable(lines.join(QLatin1Char(' '))));
+}
+
+void tst_ppdvariants::repeatedKeysKeepTheirOrder()
+{
+    select(worded);
+    const QStringList notes{QStringLiteral("first"), QStringLiteral("second"),
+                            QStringLiteral("third")};
+    for (const QString& note : notes)
+        m_fake->extras.insert(QStringLiteral("cNote"), note);
+
+    // The merged settings hold the values as the tab inserted them.
+    const QMultiHash<QString, QString> merged = SolDialog::collectAllSettings(m_dialog->allTabs());
+    QCOMPARE(
+        merged.values(QStringLiteral("cNote")),
+        QStringList({QStringLiteral("third"), QStringLiteral("second"), QStringLiteral("first")}));
+
+    // Written in that order, and again in that order by the next Apply.
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(apply());
+        QStringList written;
+        for (const QString& line : settingsLines(worded)) {
+            if (line.startsWith(QLatin1String("cNote=")))
+                written.append(line.mid(6));
+        }
+        QCOMPARE(written, notes);
+    }
+}
+
+void tst_ppdvariants::appliedMessageIsAtLeast100Square()
+{
+    select(dutch);
+    QVERIFY(apply());
+    const QSize size = m_watcher->seen.constFirst().size;
+    QVERIFY2(size.width() >= 100 && size.height() >= 100,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+}
+
+QTEST_MAIN(tst_ppdvariants)
+#include "tst_ppdvariants.moc"
