@@ -171,7 +171,7 @@ void FinishingTab::createWidgets()
     ChoiceButtonNames::addButton(butGroupSep, tr("Rotate copies"), QStringLiteral("Rotate copies"),
                                  QStringLiteral(":/icons/separation-rotate"));
     // PPDs that word the choices otherwise still have these keywords.
-    butGroupSep->setButtonKeyword(0, noneChoice);
+    butGroupSep->setButtonKeywords(0, {noneChoice, QStringLiteral("Off")});
     butGroupSep->setButtonKeyword(offsetButton, offsetChoice);
     butGroupSep->setButtonKeyword(rotateCopiesButton, rotateCopiesChoice);
 

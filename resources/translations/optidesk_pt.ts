@@ -107,7 +107,7 @@
         </message>
         <message>
             <source>Rotate copies</source>
-            <translation>Girar cópias</translation>
+            <translation>Rodar cópias</translation>
         </message>
         <message>
             <source>Separation</source>
@@ -115,15 +115,15 @@
         </message>
         <message>
             <source>Staple location:</source>
-            <translation>Posição do grampo:</translation>
+            <translation>Posição do agrafo:</translation>
         </message>
         <message>
             <source>Staple method</source>
-            <translation>Método de grampeamento</translation>
+            <translation>Método de agrafamento</translation>
         </message>
         <message>
             <source>Staple:</source>
-            <translation>Grampeamento:</translation>
+            <translation>Agrafamento:</translation>
         </message>
         <message>
             <source>Tri-Fold</source>

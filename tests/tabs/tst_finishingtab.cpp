@@ -565,6 +565,11 @@ void tst_finishingtab::separationWithoutRotateCopies()
     QVERIFY(separation->isEnabled());
     QVERIFY(separation->button(1)->isEnabled());
     QVERIFY(!separation->button(2)->isEnabled());
+    // The other author's offset choice has a wording of its own.
+    QCOMPARE(separation->button(1)->accessibleName(), QStringLiteral("Shift each job"));
+    QTest::mouseClick(separation->button(1), Qt::LeftButton);
+    QCOMPARE(marked("Sep"), QStringLiteral("Jog"));
+    QCOMPARE(tab->collectValues().value(QStringLiteral("Sep")), QStringLiteral("Jog"));
 
     makeTab(foldNoUnitQueue);
     separation = group("Sep");
