@@ -4,18 +4,23 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "tabs/FinishingTab.h"
+#include "tabs/PrinterTab.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SolDialog.h"
+#include "ui/SolTabWidget.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -32,6 +37,8 @@ const QString fullQueue = QStringLiteral("Velora_C6020");
 const QString staplePunchQueue = QStringLiteral("Fin_StaplePunch");
 const QString foldNoUnitQueue = QStringLiteral("Fin_FoldNoUnit");
 const QString noFinishingQueue = QStringLiteral("Quillon_P400");
+// A maker's queue (listed by the main window) without any finishing option.
+const QString plainMakerQueue = QStringLiteral("Velora_M2010");
 
 // Stands in for the main dialog: counts the constraint passes the tab asks
 // for (and those asked for while one runs) and runs the tab's part of each,
@@ -121,6 +128,7 @@ private slots:
     void switchedOffFeaturesCollect();
     void chosenFoldIsCollected();
     void switchPictureFollowsState();
+    void inTheStripBetweenLayoutAndImaging();
 
 private:
     void makeTab(const QString& queue, const QByteArray& stored = QByteArray());
@@ -139,6 +147,11 @@ void tst_finishingtab::initTestCase()
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
     QVERIFY(SchedulerEnvironment::apply());
     QVERIFY(m_dir.isValid());
+    // The main window's per-user folder, with the consent already given.
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
     const QString data = TestPaths::testData(QStringLiteral("ppd/finishing/"));
     QVERIFY(SchedulerEnvironment::addQueue(staplePunchQueue,
                                            data + QStringLiteral("staple-punch-only.ppd")));
@@ -260,6 +273,7 @@ void tst_finishingtab::availability_data()
     QTest::newRow("full") << fullQueue << true;
     QTest::newRow("staple and punch only") << staplePunchQueue << true;
     QTest::newRow("no finishing") << noFinishingQueue << false;
+    QTest::newRow("maker's, no finishing") << plainMakerQueue << false;
 }
 
 void tst_finishingtab::availability()
@@ -695,6 +709,33 @@ void tst_finishingtab::switchPictureFollowsState()
     QCOMPARE(picture(image->icon()), picture(QIcon(":/icons/staple-selected")));
     image->click();
     QCOMPARE(picture(image->icon()), picture(QIcon(":/icons/staple")));
+}
+
+void tst_finishingtab::inTheStripBetweenLayoutAndImaging()
+{
+    ModalWatcher watcher;
+    SolDialog window;
+    QTableWidget* table = window.printerPage()->table();
+    auto select = [&](const QString& queue) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == queue)
+                table->setCurrentCell(row, 0);
+        }
+        return PrinterOptionSet::currentOptionSet() &&
+               PrinterOptionSet::currentOptionSet()->printerName() == queue;
+    };
+    const int index = 3;
+    QCOMPARE(window.tabStrip()->tabText(index - 1), QStringLiteral("Layout"));
+    QCOMPARE(window.tabStrip()->tabText(index), QStringLiteral("Finishing"));
+    QVERIFY(qobject_cast<FinishingTab*>(window.allTabs().at(index)));
+
+    QVERIFY(select(fullQueue));
+    QVERIFY(window.tabStrip()->isTabEnabled(index));
+    QVERIFY(select(plainMakerQueue));
+    QVERIFY(!window.tabStrip()->isTabEnabled(index));
+    QVERIFY(select(staplePunchQueue));
+    QVERIFY(window.tabStrip()->isTabEnabled(index));
+    QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.texts().join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(tst_finishingtab)
