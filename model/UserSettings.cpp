@@ -264,7 +264,7 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
 bool UserSettings::holdsSecret(const QByteArray& content)
 {
     static const char* const keys[] = {
-        "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass="};
+        "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass=", "GWL_password="};
     for (QByteArray line : content.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);

@@ -10,6 +10,7 @@
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
 #include "tabs/BookletTab.h"
+#include "tabs/FinishingTab.h"
 #include "tabs/GWLTab.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
@@ -68,6 +69,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     printerTab = addTab(new PrinterTab(this));
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
+    finishingTab = addTab(new FinishingTab(this));
     imagingTab = addTab(new ImagingTab(this));
     publishingTab = addTab(new PublishingTab(this));
     jobTab = addTab(new JobTab(this));

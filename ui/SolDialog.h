@@ -8,6 +8,7 @@
 
 class AboutDialog;
 class BookletTab;
+class FinishingTab;
 class GWLTab;
 class GeneralTab;
 class ImagingTab;
@@ -25,10 +26,9 @@ class WatermarkTab;
 // the strip in step with the selected queue, runs the constraint pass after
 // every change of an option widget, and applies the settings.
 //
-// The tabs live in `tabs` in strip order. A feature tab joins the window with
-// one line in the constructor (see addTab()); the slots that talk to tabs of
-// later features (Publishing, Gatewell) simply find nothing while those tabs
-// do not exist.
+// The tabs live in `tabs` in strip order; each one joins the window with one
+// line in the constructor (see addTab()) and is also held by its type, which
+// is how the colour and cover-caption slots reach the tabs they keep in step.
 class SolDialog : public QDialog
 {
     Q_OBJECT
@@ -104,12 +104,12 @@ private:
     PrinterTab* printerTab = nullptr;
     GeneralTab* generalTab = nullptr;
     BookletTab* bookletTab = nullptr;
+    FinishingTab* finishingTab = nullptr;
     ImagingTab* imagingTab = nullptr;
     PublishingTab* publishingTab = nullptr;
     JobTab* jobTab = nullptr;
     WatermarkTab* watermarkTab = nullptr;
     GWLTab* gwlTab = nullptr;
-    // Later feature: FinishingTab.
 
     SolTabWidget* tabWidget = nullptr;
     QDialogButtonBox* buttonBox = nullptr;

@@ -60,6 +60,81 @@
         </message>
     </context>
     <context>
+        <name>FinishingTab</name>
+        <message>
+            <source>Bi-Fold</source>
+            <translation>Pliage en deux</translation>
+        </message>
+        <message>
+            <source>Direction of fold</source>
+            <translation>Sens du pliage</translation>
+        </message>
+        <message>
+            <source>Engineering Fold</source>
+            <translation>Pliage de plans</translation>
+        </message>
+        <message>
+            <source>Finishing</source>
+            <translation>Finition</translation>
+        </message>
+        <message>
+            <source>Number of sheets</source>
+            <translation>Nombre de feuilles</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Offset jobs</source>
+            <translation>Décaler les travaux</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Print side</source>
+            <translation>Face d'impression</translation>
+        </message>
+        <message>
+            <source>Punch</source>
+            <translation>Perforation</translation>
+        </message>
+        <message>
+            <source>Punch Method:</source>
+            <translation>Méthode de perforation:</translation>
+        </message>
+        <message>
+            <source>Rotate copies</source>
+            <translation>Rotation des copies</translation>
+        </message>
+        <message>
+            <source>Separation</source>
+            <translation>Séparation</translation>
+        </message>
+        <message>
+            <source>Staple location:</source>
+            <translation>Position des agrafes:</translation>
+        </message>
+        <message>
+            <source>Staple method</source>
+            <translation>Méthode d'agrafage</translation>
+        </message>
+        <message>
+            <source>Staple:</source>
+            <translation>Agrafage:</translation>
+        </message>
+        <message>
+            <source>Tri-Fold</source>
+            <translation>Pliage en trois</translation>
+        </message>
+        <message>
+            <source>Z-Fold</source>
+            <translation>Pliage en Z</translation>
+        </message>
+    </context>
+    <context>
         <name>GWLTab</name>
         <message>
             <source>Cancel printing</source>

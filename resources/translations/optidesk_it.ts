@@ -60,6 +60,81 @@
         </message>
     </context>
     <context>
+        <name>FinishingTab</name>
+        <message>
+            <source>Bi-Fold</source>
+            <translation>Piegatura a metà</translation>
+        </message>
+        <message>
+            <source>Direction of fold</source>
+            <translation>Direzione di piegatura</translation>
+        </message>
+        <message>
+            <source>Engineering Fold</source>
+            <translation>Piegatura per disegni</translation>
+        </message>
+        <message>
+            <source>Finishing</source>
+            <translation>Finitura</translation>
+        </message>
+        <message>
+            <source>Number of sheets</source>
+            <translation>Numero di fogli</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>Offset jobs</source>
+            <translation>Sfalsa i lavori</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Attivato</translation>
+        </message>
+        <message>
+            <source>Print side</source>
+            <translation>Lato di stampa</translation>
+        </message>
+        <message>
+            <source>Punch</source>
+            <translation>Perforazione</translation>
+        </message>
+        <message>
+            <source>Punch Method:</source>
+            <translation>Metodo di perforazione:</translation>
+        </message>
+        <message>
+            <source>Rotate copies</source>
+            <translation>Ruota le copie</translation>
+        </message>
+        <message>
+            <source>Separation</source>
+            <translation>Separazione</translation>
+        </message>
+        <message>
+            <source>Staple location:</source>
+            <translation>Posizione dei punti:</translation>
+        </message>
+        <message>
+            <source>Staple method</source>
+            <translation>Metodo di pinzatura</translation>
+        </message>
+        <message>
+            <source>Staple:</source>
+            <translation>Pinzatura:</translation>
+        </message>
+        <message>
+            <source>Tri-Fold</source>
+            <translation>Piegatura in tre</translation>
+        </message>
+        <message>
+            <source>Z-Fold</source>
+            <translation>Piegatura a Z</translation>
+        </message>
+    </context>
+    <context>
         <name>GWLTab</name>
         <message>
             <source>Cancel printing</source>

@@ -61,6 +61,9 @@ QStringList tst_resources::knownResources()
           "print-quality", "name", "adjustment"}) {
         paths << QStringLiteral(":/icons/%1").arg(QLatin1String(picture));
     }
+    // The finishing switches show "<picture>-selected" while switched on.
+    for (const char* picture : {"trifold", "zfold", "efold", "bifold", "punch", "staple"})
+        paths << QStringLiteral(":/icons/%1-selected").arg(QLatin1String(picture));
     return paths;
 }
 

@@ -138,6 +138,8 @@ void tst_secretfilemode::secretFileIsClosedToOthers_data()
     QTest::newRow("access code") << QByteArray("SVCollate1=JobStorage\nAccessCode=ab12\n") << true;
     QTest::newRow("login") << QByteArray("UserLogin=True\nUserLoginName=00ff\nUserLoginPass=11\n")
                            << true;
+    QTest::newRow("print-management password")
+        << QByteArray("GWL_enabled=On\nGWL_password=9a0e\n") << true;
     QTest::newRow("box password, CRLF") << QByteArray("CustomBoxPassword=1f\r\n") << true;
     QTest::newRow("empty box password")
         << QByteArray("CustomBoxPassword=\nCustomBox=0007\n") << false;

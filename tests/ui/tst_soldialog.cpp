@@ -162,16 +162,10 @@ void tst_soldialog::startsWithoutPrinter()
         titles << dialog.tabStrip()->tabText(i);
         QCOMPARE(dialog.tabStrip()->isTabEnabled(i), i == 0);
     }
-    QCOMPARE(titles.mid(0, 3), QStringList({"Printer", "Basic", "Layout"}));
-    QVERIFY(titles.indexOf("Imaging") > titles.indexOf("Layout"));
-    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Imaging"));
-    QVERIFY(titles.indexOf("Publishing") > titles.indexOf("Imaging"));
-    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Publishing"));
+    QCOMPARE(titles, QStringList({"Printer", "Basic", "Layout", "Finishing", "Imaging",
+                                  "Publishing", "Job", "Watermark", "Gatewell"}));
     QCOMPARE(dialog.tabStrip()->indexOf(dialog.publishingPage()), titles.indexOf("Publishing"));
-    QVERIFY(titles.indexOf("Job") > titles.indexOf("Publishing"));
-    QVERIFY(titles.indexOf("Watermark") > titles.indexOf("Job"));
     // The print-management tab is last, under its own name in every language.
-    QCOMPARE(titles.last(), QStringLiteral("Gatewell"));
     QCOMPARE(dialog.tabStrip()->indexOf(dialog.gwlPage()), titles.size() - 1);
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
