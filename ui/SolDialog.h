@@ -11,6 +11,8 @@ class BookletTab;
 class GeneralTab;
 class ImagingTab;
 class PrinterTab;
+class ProfileDialog;
+class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
@@ -65,6 +67,8 @@ public:
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
     QPushButton* profiles() const { return profilesButton; }
+    ProfileSaveDialog* profileSaver() const { return profileSaveDialog; }
+    ProfileDialog* profileList() const { return profileDialog; }
     bool lastApplySucceeded() const { return applyOk; }
     int repeatedPasses() const { return constraintRepeats; }
 
@@ -112,6 +116,8 @@ private:
     QPushButton* profilesButton = nullptr;
     QPushButton* logoButton = nullptr;
     AboutDialog* aboutDialog = nullptr;
+    ProfileSaveDialog* profileSaveDialog = nullptr;
+    ProfileDialog* profileDialog = nullptr;
 
     int constraintRepeats = 0;
     bool applyOk = true;
