@@ -1,5 +1,7 @@
 #include "model/UserSettings.h"
 
+#include "model/ProfileFile.h"
+
 #include "model/PrinterOptionSet.h"
 #include "model/SecretFileMode.h"
 
@@ -364,16 +366,8 @@ bool UserSettings::writeProfileFile(const QString& path,
                                     const QMultiHash<QString, QString>& settings,
                                     const QString& description)
 {
-    ensureUserDirectory();
     const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
-    // The description stays on its one line: line breaks become "\n".
-    QString escaped = description;
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("\\n"));
-    const QString header = QStringLiteral("[Profile]\n[") + (set ? set->modelName() : QString()) +
-                           QStringLiteral("]\nProfileDescription=") + escaped + QLatin1Char('\n');
-    return writeFileAtomically(path, header.toUtf8() + entriesText(settings, false));
+    return ProfileFile::write(path, set ? set->modelName() : QString(), settings, description);
 }
 
 QString UserSettings::storedValue(const QString& keyword)

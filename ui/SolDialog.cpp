@@ -9,6 +9,8 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileSaveDialog.h"
 #include "tabs/BookletTab.h"
 #include "tabs/FinishingTab.h"
 #include "tabs/GWLTab.h"
@@ -87,6 +89,14 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
     profilesButton->setFocusPolicy(Qt::NoFocus);
     profilesButton->setEnabled(false);
+    // The profile dialogs save and load what every tab of `tabs` stores.
+    profileSaveDialog = new ProfileSaveDialog(tabs, this);
+    profileDialog = new ProfileDialog(tabs, this);
+    connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
+    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
+    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
+    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::profileChanged);
+    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::setConstraints);
 
     // 9. The strip.
     tabWidget = new SolTabWidget(this);
@@ -540,8 +550,12 @@ void SolDialog::accept()
 
 void SolDialog::reject()
 {
-    const QString path = UserSettings::printerSettingsPath();
-    if (!path.isEmpty() && PrinterOptionSet::currentOptionSet())
-        UserSettings::refreshStoredDefaults(path);
+    // Only the queue's own settings file has its stale defaults refreshed:
+    // the stored-value reader may point at a loaded profile, which Cancel
+    // never rewrites.
+    const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (set && !UserSettings::printerSettingsPath().isEmpty())
+        UserSettings::refreshStoredDefaults(UserSettings::userDirectory() + set->printerName() +
+                                            QStringLiteral(".cfg"));
     QDialog::reject();
 }

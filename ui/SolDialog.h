@@ -14,6 +14,8 @@ class GeneralTab;
 class ImagingTab;
 class JobTab;
 class PrinterTab;
+class ProfileDialog;
+class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
@@ -68,6 +70,8 @@ public:
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
     QPushButton* profiles() const { return profilesButton; }
+    ProfileSaveDialog* profileSaver() const { return profileSaveDialog; }
+    ProfileDialog* profileList() const { return profileDialog; }
     bool lastApplySucceeded() const { return applyOk; }
     int repeatedPasses() const { return constraintRepeats; }
 
@@ -117,6 +121,8 @@ private:
     QPushButton* profilesButton = nullptr;
     QPushButton* logoButton = nullptr;
     AboutDialog* aboutDialog = nullptr;
+    ProfileSaveDialog* profileSaveDialog = nullptr;
+    ProfileDialog* profileDialog = nullptr;
 
     int constraintRepeats = 0;
     bool applyOk = true;

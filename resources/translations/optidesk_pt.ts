@@ -632,6 +632,327 @@
         </message>
     </context>
     <context>
+        <name>ProfileDialog</name>
+        <message>
+            <source>Profiles</source>
+            <translation>Perfis</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation>Item</translation>
+        </message>
+        <message>
+            <source>Detail</source>
+            <translation>Detalhe</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Edit...</source>
+            <translation>Editar...</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+        <message>
+            <source>Save Profiles</source>
+            <translation>Guardar perfis</translation>
+        </message>
+        <message>
+            <source>Select profile:</source>
+            <translation>Selecione o perfil:</translation>
+        </message>
+        <message>
+            <source>Factory Default</source>
+            <translation>Padrão de fábrica</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>Private print</source>
+            <translation>Impressão privada</translation>
+        </message>
+        <message>
+            <source>Custom box</source>
+            <translation>Caixa personalizada</translation>
+        </message>
+        <message>
+            <source>Custom watermark</source>
+            <translation>Marca d'água personalizada</translation>
+        </message>
+        <message>
+            <source>Black &amp; white</source>
+            <translation>Preto e branco</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrição</translation>
+        </message>
+        <message>
+            <source>Basic</source>
+            <translation>Básico</translation>
+        </message>
+        <message>
+            <source>Print size</source>
+            <translation>Tamanho de impressão</translation>
+        </message>
+        <message>
+            <source>Media type</source>
+            <translation>Tipo de suporte</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Origem</translation>
+        </message>
+        <message>
+            <source>Destination</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Collate</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Duplex</source>
+            <translation>Frente e verso</translation>
+        </message>
+        <message>
+            <source>Imaging</source>
+            <translation>Imagem</translation>
+        </message>
+        <message>
+            <source>Trapping</source>
+            <translation>Sobreposição de cores</translation>
+        </message>
+        <message>
+            <source>Gloss mode</source>
+            <translation>Modo brilho</translation>
+        </message>
+        <message>
+            <source>CIE optimization</source>
+            <translation>Otimização CIE</translation>
+        </message>
+        <message>
+            <source>Halftone screen</source>
+            <translation>Retícula de meio-tom</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolução</translation>
+        </message>
+        <message>
+            <source>TonerLite</source>
+            <translation>Poupança de toner</translation>
+        </message>
+        <message>
+            <source>HSL/Color Balance</source>
+            <translation>HSL/Equilíbrio de cores</translation>
+        </message>
+        <message>
+            <source>Color adjustment</source>
+            <translation>Ajuste de cor</translation>
+        </message>
+        <message>
+            <source>Monochrome adjustment</source>
+            <translation>Ajuste monocromático</translation>
+        </message>
+        <message>
+            <source>Color mode</source>
+            <translation>Modo de cor</translation>
+        </message>
+        <message>
+            <source>Color reproduction</source>
+            <translation>Reprodução de cores</translation>
+        </message>
+        <message>
+            <source>Color conversion</source>
+            <translation>Conversão de cores</translation>
+        </message>
+        <message>
+            <source>KIR</source>
+            <translation>Suavização KIR</translation>
+        </message>
+        <message>
+            <source>Print grays with black toner</source>
+            <translation>Imprimir cinzentos com toner preto</translation>
+        </message>
+        <message>
+            <source>Moire Prevention</source>
+            <translation>Prevenção de moiré</translation>
+        </message>
+        <message>
+            <source>Layout</source>
+            <translation>Esquema</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Folheto</translation>
+        </message>
+        <message>
+            <source>Finishing</source>
+            <translation>Acabamento</translation>
+        </message>
+        <message>
+            <source>Separation</source>
+            <translation>Separação</translation>
+        </message>
+        <message>
+            <source>Folding mode</source>
+            <translation>Modo de dobragem</translation>
+        </message>
+        <message>
+            <source>Folding side</source>
+            <translation>Lado de dobragem</translation>
+        </message>
+        <message>
+            <source>Folding direction</source>
+            <translation>Direção de dobragem</translation>
+        </message>
+        <message>
+            <source>Folding method</source>
+            <translation>Método de dobragem</translation>
+        </message>
+        <message>
+            <source>Bi-Folding side</source>
+            <translation>Lado da dobragem ao meio</translation>
+        </message>
+        <message>
+            <source>Bi-Fold folding method</source>
+            <translation>Método da dobragem ao meio</translation>
+        </message>
+        <message>
+            <source>Staple</source>
+            <translation>Agrafar</translation>
+        </message>
+        <message>
+            <source>Staple method</source>
+            <translation>Método de agrafamento</translation>
+        </message>
+        <message>
+            <source>Punch</source>
+            <translation>Perfuração</translation>
+        </message>
+        <message>
+            <source>Job</source>
+            <translation>Trabalho</translation>
+        </message>
+        <message>
+            <source>Job settings</source>
+            <translation>Definições do trabalho</translation>
+        </message>
+        <message>
+            <source>Job accounting</source>
+            <translation>Contabilização de trabalhos</translation>
+        </message>
+        <message>
+            <source>Job name</source>
+            <translation>Nome do trabalho</translation>
+        </message>
+        <message>
+            <source>Job e-mail notification</source>
+            <translation>Notificação do trabalho por e-mail</translation>
+        </message>
+        <message>
+            <source>User login</source>
+            <translation>Início de sessão do utilizador</translation>
+        </message>
+        <message>
+            <source>Watermark</source>
+            <translation>Marca d'água</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Publishing</source>
+            <translation>Publicação</translation>
+        </message>
+        <message>
+            <source>Cover mode</source>
+            <translation>Modo de capa</translation>
+        </message>
+        <message>
+            <source>Page insert</source>
+            <translation>Inserção de páginas</translation>
+        </message>
+        <message>
+            <source>Transparency interleaving</source>
+            <translation>Intercalação de transparências</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileEditDialog</name>
+        <message>
+            <source>Edit Profile</source>
+            <translation>Editar perfil</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nome:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Descrição:</translation>
+        </message>
+        <message>
+            <source>The profile could not be changed.</source>
+            <translation>Não foi possível alterar o perfil.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProfileSaveDialog</name>
+        <message>
+            <source>Save Profile</source>
+            <translation>Guardar perfil</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nome:</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrição</translation>
+        </message>
+        <message>
+            <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+            <translation>Não foi possível adicionar o perfil. Foi atingido o número máximo de 25 perfis.</translation>
+        </message>
+        <message>
+            <source>This name is reserved</source>
+            <translation>Este nome está reservado</translation>
+        </message>
+        <message>
+            <source>You must enter a profile name</source>
+            <translation>Tem de introduzir um nome de perfil</translation>
+        </message>
+        <message>
+            <source>The profile could not be saved.</source>
+            <translation>Não foi possível guardar o perfil.</translation>
+        </message>
+    </context>
+    <context>
         <name>PublishingTab</name>
         <message>
             <source>Back</source>

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QDir>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class PrinterOptionSet;
+class ProfileEditDialog;
+class ProfileSaveDialog;
+class QDialogButtonBox;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class Tab;
+
+// The profile list: "Factory Default" and the saved profiles, a read-only
+// tree of the selected one's main settings, and the buttons that save, edit,
+// delete and load profiles. Loading points the stored-value reader at the
+// profile file; the main window then refreshes its tabs (profileLoaded()).
+class ProfileDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ProfileDialog(const QList<Tab*>& tabs, QWidget* parent = nullptr);
+
+    // Row 0 gives the per-user directory (nothing stored); a profile row its file.
+    QString profilePath(int row) const;
+    static bool isProfileFile(const QString& path);
+    // The details of a profile file: key -> display text.
+    QHash<QString, QString> loadProfileDetails(const QString& path) const;
+    // The PPD defaults of the current printer as details.
+    QHash<QString, QString> factoryDefaultDetails() const;
+    static QString displayValue(const QString& key, const QString& value,
+                                const PrinterOptionSet* set);
+    QString profileDescription(const QString& name) const;
+
+    QTableWidget* profileTable = nullptr;
+    QTreeWidget* detailsTree = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+    ProfileSaveDialog* profileSaveDialog = nullptr;
+    ProfileEditDialog* profileEditDialog = nullptr;
+
+signals:
+    // A profile (or the factory default) was loaded: the tabs must reload
+    // their stored values and run a constraint pass.
+    void profileLoaded();
+
+public slots:
+    void fillProfileTable();
+    void show();
+    void launchProfileEditDialog();
+    void loadDetailsFromCell(int row_end, int col_end, int row_start, int col_start);
+    void loadProfile();
+    void deleteProfile();
+
+private:
+    void addProfileRow(const QString& name);
+    void showProfileDetails(int row);
+    void showDetails(const QHash<QString, QString>& details);
+};

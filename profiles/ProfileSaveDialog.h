@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QDialogButtonBox;
+class QLineEdit;
+class QTextEdit;
+class Tab;
+
+// Saves the current state of all tabs as a new profile under a name and an
+// optional description. OK is enabled only for an acceptable name.
+class ProfileSaveDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `tabs` is the main window's list of tabs; it outlives the dialog.
+    ProfileSaveDialog(const QList<Tab*>& tabs, QWidget* parent = nullptr);
+
+    // "Factory Default" in any of the panel's languages, ignoring case and
+    // surplus white space.
+    static bool isReservedName(const QString& name);
+    // The checks made while the user types: not empty, not reserved, no
+    // queue's name (ignoring case), no leading ".", none of / " ` ; and no
+    // line break in the name; a description of at most 1024 characters.
+    static bool isAcceptable(const QString& name, const QString& description,
+                             const QStringList& queueNames);
+    // The most characters a description may hold.
+    static constexpr int maxDescription = 1024;
+
+    void loadQueueNames();
+    int profileCount() const;
+
+    QLineEdit* nameEdit = nullptr;
+    QTextEdit* descriptionEdit = nullptr;
+    QDialogButtonBox* buttonBox = nullptr;
+    QStringList queueNames;
+    bool nameValid = false;
+
+public slots:
+    void saveProfile();
+    void checkProfileNameAndDescription();
+    void show();
+    int exec() override;
+
+private:
+    // False when the limit message was shown instead.
+    bool prepare();
+
+    const QList<Tab*>& tabs;
+};

@@ -1,0 +1,495 @@
+#include "model/PrinterOptionSet.h"
+#include "model/ProfileFile.h"
+#include "model/UserSettings.h"
+#include "profiles/ProfileDialog.h"
+#include "profiles/ProfileEditDialog.h"
+#include "profiles/ProfileSaveDialog.h"
+#include "tabs/PrinterTab.h"
+#include "tests/support/FakeFeatureTab.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/TestPaths.h"
+#include "ui/SolDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <unistd.h>
+
+// SOL_TEST_NEEDS_SCHEDULER: the profile dialogs in the main window, on real
+// files and the private scheduler's queues: the name checks, saving, the
+// list and its details, loading into the tabs, editing, deleting.
+class tst_profiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void names_data();
+    void names();
+    void nameFieldTakes251Characters();
+    void limitOf25_data();
+    void limitOf25();
+    void saveListLoadRoundTrip();
+    void failedSaveKeepsDialogOpen();
+    void cancelAfterLoadingLeavesProfile();
+    void profileOfAnotherModel();
+    void factoryDefaultRow();
+    void detailsOfUnknownModel();
+    void editAndRename();
+    void failedRenameKeepsOriginal();
+    void deleteFromList();
+
+private:
+    void select(const QString& queue);
+    void selectRow(const QString& name);
+    static void writeFile(const QString& path, const QByteArray& content);
+    static QByteArray readFile(const QString& path);
+    QString detail(const QString& caption) const;
+
+    QTemporaryDir m_data;
+    ModalWatcher* m_watcher = nullptr;
+    SolDialog* m_dialog = nullptr;
+    FakeFeatureTab* m_fake = nullptr;
+};
+
+void tst_profiles::initTestCase()
+{
+    if (geteuid() == 0)
+        QSKIP("The panel refuses to run as root; run the suite through tools/test.");
+    QVERIFY(SchedulerEnvironment::apply());
+    QVERIFY(m_data.isValid());
+    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    // The model PPDs the details view opens.
+    QVERIFY(QDir().mkpath(m_data.path() + "/ppd9"));
+    QVERIFY(QFile::copy(TestPaths::testData("ppd/solvane-velora-c6020.ppd"),
+                        m_data.path() + "/ppd9/Solvane_Velora_C6020_MFP.ppd"));
+}
+
+void tst_profiles::init()
+{
+    QDir(UserSettings::userDirectory()).removeRecursively();
+    UserSettings::ensureUserDirectory();
+    QVERIFY(
+        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    m_watcher = new ModalWatcher(this);
+    // The profile dialogs are driven by the test; other windows are closed.
+    m_watcher->handler = [](QWidget* widget) {
+        return qobject_cast<ProfileSaveDialog*>(widget) || qobject_cast<ProfileDialog*>(widget) ||
+               qobject_cast<ProfileEditDialog*>(widget);
+    };
+    m_dialog = new SolDialog;
+    m_fake = new FakeFeatureTab(m_dialog, QStringLiteral("Fake"));
+    m_fake->values.insert("FakeKey", "fake value");
+    m_fake->extras.insert("FakeList", "one");
+    m_dialog->appendTab(m_fake);
+}
+
+void tst_profiles::cleanup()
+{
+    QFile::setPermissions(UserSettings::userDirectory(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    delete m_dialog;
+    m_dialog = nullptr;
+    delete m_watcher;
+    m_watcher = nullptr;
+    PrinterOptionSet::setCurrentOptionSet(nullptr);
+    UserSettings::setPrinterSettingsPath(QString());
+}
+
+void tst_profiles::select(const QString& queue)
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue) {
+            table->setCurrentCell(row, 0);
+            QVERIFY(PrinterOptionSet::currentOptionSet());
+            m_watcher->clear();
+            return;
+        }
+    }
+    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
+}
+
+void tst_profiles::selectRow(const QString& name)
+{
+    QTableWidget* table = m_dialog->profileList()->profileTable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == name) {
+            table->setCurrentCell(row, 0);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" is not in the profile list")));
+}
+
+void tst_profiles::writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray tst_profiles::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString tst_profiles::detail(const QString& caption) const
+{
+    QTreeWidget* tree = m_dialog->profileList()->detailsTree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (top->child(j)->text(0) == caption)
+                return top->child(j)->text(1);
+        }
+    }
+    return QStringLiteral("<none>");
+}
+
+void tst_profiles::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("descriptionLength");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("plain") << "Office" << 0 << true;
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("reserved, blanks and case") << "  factory   DEFAULT " << 0 << false;
+    QTest::newRow("reserved fr") << "Paramètres du fabricant" << 0 << false;
+    QTest::newRow("reserved de") << "werkseinstellung" << 0 << false;
+    QTest::newRow("reserved it") << "Impostazioni fabbrica" << 0 << false;
+    QTest::newRow("reserved es") << "VALOR PREDETERMINADO DE FÁBRICA" << 0 << false;
+    QTest::newRow("reserved pt") << "Padrão de fábrica" << 0 << false;
+    QTest::newRow("reserved word inside") << "My Factory Default" << 0 << true;
+    QTest::newRow("queue in config folder, other case") << "velora_c6020" << 0 << false;
+    QTest::newRow("queue of the scheduler") << "QUILLON_P400" << 0 << false;
+    QTest::newRow("leading dot") << ".hidden" << 0 << false;
+    QTest::newRow("slash") << "a/b" << 0 << false;
+    QTest::newRow("dot dot slash") << "../x" << 0 << false;
+    QTest::newRow("double quote") << "say \"x\"" << 0 << false;
+    QTest::newRow("single quote") << "it's" << 0 << true;
+    QTest::newRow("backquote") << "a`b" << 0 << false;
+    QTest::newRow("semicolon") << "a;b" << 0 << false;
+    QTest::newRow("line break") << "a\nb" << 0 << false;
+    QTest::newRow("x.cfg") << "x.cfg" << 0 << true;
+    QTest::newRow("251 characters") << QString(251, 'n') << 0 << true;
+    QTest::newRow("description of 1024") << "Office" << 1024 << true;
+    QTest::newRow("description of 1025") << "Office" << 1025 << false;
+}
+
+void tst_profiles::names()
+{
+    QFETCH(QString, name);
+    QFETCH(int, descriptionLength);
+    QFETCH(bool, acceptable);
+    select("Velora_C6020");
+    // A queue known only from the configuration folder.
+    const QString configPpd = qEnvironmentVariable("CUPS_SERVERROOT") + "/ppd/Velora_C6020.ppd";
+    QVERIFY2(QFile::exists(configPpd), qPrintable(configPpd));
+
+    for (ProfileSaveDialog* save :
+         {m_dialog->profileSaver(), m_dialog->profileList()->profileSaveDialog}) {
+        save->show();
+        QVERIFY(save->isVisible());
+        save->nameEdit->setText(name);
+        save->descriptionEdit->setPlainText(QString(descriptionLength, 'd'));
+        QCOMPARE(save->nameValid, acceptable);
+        QCOMPARE(save->buttonBox->button(QDialogButtonBox::Ok)->isEnabled(), acceptable);
+        save->close();
+    }
+    ProfileEditDialog* edit = m_dialog->profileList()->profileEditDialog;
+    edit->setProfile("Old", QString());
+    edit->show();
+    edit->nameEdit->setText(name);
+    edit->descriptionEdit->setPlainText(QString(descriptionLength, 'd'));
+    QCOMPARE(edit->nameValid, acceptable);
+    edit->close();
+}
+
+void tst_profiles::nameFieldTakes251Characters()
+{
+    select("Velora_C6020");
+    ProfileSaveDialog* save = m_dialog->profileSaver();
+    save->show();
+    QTest::keyClicks(save->nameEdit, QString(252, 'n'));
+    QCOMPARE(save->nameEdit->text().size(), 251);
+    QVERIFY(save->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+    save->close();
+}
+
+void tst_profiles::limitOf25_data()
+{
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("24") << 24 << true;
+    QTest::newRow("25") << 25 << false;
+}
+
+void tst_profiles::limitOf25()
+{
+    QFETCH(int, existing);
+    QFETCH(bool, opens);
+    select("Velora_C6020");
+    // Counted for all printers, whatever the file name.
+    for (int i = 0; i < existing; ++i)
+        writeFile(UserSettings::userDirectory() + QString("p%1%2").arg(i).arg(i % 2 ? ".cfg" : ""),
+                  "[Profile]\n[DX Brio]\nProfileDescription=\n");
+    m_dialog->saveAs()->click();
+    QCOMPARE(m_dialog->profileSaver()->isVisible(), opens);
+    const QString message =
+        "The profile could not be added. A maximum profile count of 25 has been reached.";
+    QCOMPARE(m_watcher->texts().contains(message), !opens);
+}
+
+void tst_profiles::saveListLoadRoundTrip()
+{
+    select("Velora_C6020");
+    QVERIFY(m_dialog->saveAs()->isEnabled());
+    m_dialog->saveAs()->click();
+    ProfileSaveDialog* save = m_dialog->profileSaver();
+    QVERIFY(save->isVisible());
+    save->nameEdit->setText("Office");
+    save->descriptionEdit->setPlainText("First line\nsecond line");
+    save->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!save->isVisible());
+
+    const QString path = ProfileFile::profilePath("Office");
+    const QByteArray content = readFile(path);
+    QVERIFY2(content.startsWith("[Profile]\n[Solvane Velora C6020 MFP]\n"
+                                "ProfileDescription=First line\\nsecond line\n"),
+             content.constData());
+    ProfileFile::Contents contents;
+    QVERIFY(ProfileFile::read(path, &contents));
+    QMultiHash<QString, QString> stored;
+    for (const auto& entry : qAsConst(contents.entries))
+        stored.insert(entry.first, entry.second);
+    const QMultiHash<QString, QString> all = SolDialog::collectAllSettings(m_dialog->allTabs());
+    QCOMPARE(stored.size(), all.size());
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        QVERIFY2(stored.contains(it.key(), it.value()), qPrintable(it.key()));
+    QVERIFY(stored.contains("FakeKey", "fake value"));
+
+    // The list: "Factory Default" first, the saved profile and its details.
+    writeFile(UserSettings::userDirectory() + "Velora_C6020.cfg", "PageSize=A4;A4\n");
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->profileTable->rowCount(), 2);
+    QCOMPARE(list->profileTable->item(0, 0)->text(), QString("Factory Default"));
+    QCOMPARE(list->profileTable->item(1, 0)->text(), QString("Office"));
+    QCOMPARE(list->profileTable->currentRow(), 0);
+    selectRow("Office");
+    QCOMPARE(detail("Description"), QString("First line\nsecond line"));
+    QVERIFY(list->editButton->isEnabled() && list->deleteButton->isEnabled());
+    const QString pageSize = PrinterOptionSet::currentOptionSet()
+                                 ->option("PageSize")
+                                 ->choiceByKeyword(stored.value("PageSize"))
+                                 ->text();
+    QCOMPARE(detail("Print size"), pageSize);
+
+    // A profile saved from the list becomes the current row.
+    list->profileSaveDialog->show();
+    list->profileSaveDialog->nameEdit->setText("Home");
+    list->profileSaveDialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+    list->fillProfileTable();
+    QCOMPARE(list->profileTable->currentItem()->text(), QString("Home"));
+
+    // Loading points the stored values at the profile; the tabs reload.
+    selectRow("Office");
+    int loaded = 0;
+    connect(list, &ProfileDialog::profileLoaded, this, [&] { ++loaded; });
+    const int passes = m_fake->passes;
+    list->buttonBox->buttons().at(0)->click(); // OK
+    QCOMPARE(loaded, 1);
+    QVERIFY(m_fake->passes > passes);
+    QCOMPARE(UserSettings::printerSettingsPath(), path);
+    QCOMPARE(UserSettings::storedValue("FakeKey"), QString("fake value"));
+    QVERIFY(!list->isVisible());
+}
+
+void tst_profiles::failedSaveKeepsDialogOpen()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    select("Velora_C6020");
+    m_dialog->saveAs()->click();
+    ProfileSaveDialog* save = m_dialog->profileSaver();
+    save->nameEdit->setText("Office");
+    save->descriptionEdit->setPlainText("kept");
+    QVERIFY(
+        QFile::setPermissions(UserSettings::userDirectory(), QFile::ReadOwner | QFile::ExeOwner));
+    save->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(m_watcher->texts().contains("The profile could not be saved."));
+    QVERIFY(save->isVisible());
+    QCOMPARE(save->nameEdit->text(), QString("Office"));
+    QCOMPARE(save->descriptionEdit->toPlainText(), QString("kept"));
+    QVERIFY(!QFile::exists(ProfileFile::profilePath("Office")));
+}
+
+void tst_profiles::cancelAfterLoadingLeavesProfile()
+{
+    select("Velora_C6020");
+    // A value whose stored default is stale: refreshing would rewrite it.
+    const QString path = ProfileFile::profilePath("Old");
+    const QByteArray profile = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=\n"
+                               "PageSize=A5;Tabloid\n";
+    writeFile(path, profile);
+    const QString own = UserSettings::userDirectory() + "Velora_C6020.cfg";
+    writeFile(own, "PageSize=A5;Tabloid\n");
+    m_dialog->profiles()->click();
+    selectRow("Old");
+    m_dialog->profileList()->buttonBox->buttons().at(0)->click();
+    QCOMPARE(UserSettings::printerSettingsPath(), path);
+    m_dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(readFile(path), profile);
+    // The queue's own file still has its stale default refreshed.
+    QVERIFY(!readFile(own).contains("Tabloid"));
+}
+
+void tst_profiles::profileOfAnotherModel()
+{
+    select("Velora_C6020");
+    m_dialog->saveAs()->click();
+    m_dialog->profileSaver()->nameEdit->setText("Colour");
+    m_dialog->profileSaver()->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(QFile::exists(ProfileFile::profilePath("Colour")));
+
+    select("Brio_C3");
+    m_dialog->profiles()->click();
+    selectRow("Colour");
+    m_dialog->profileList()->buttonBox->buttons().at(2)->click(); // Apply
+    QCOMPARE(UserSettings::printerSettingsPath(), ProfileFile::profilePath("Colour"));
+    QCOMPARE(PrinterOptionSet::currentOptionSet()->printerName(), QString("Brio_C3"));
+    // Applying stores the loaded state in the queue's own file, not the profile.
+    const QByteArray profile = readFile(ProfileFile::profilePath("Colour"));
+    m_dialog->buttons()->button(QDialogButtonBox::Apply)->click();
+    QCOMPARE(readFile(ProfileFile::profilePath("Colour")), profile);
+    QVERIFY(QFile::exists(UserSettings::userDirectory() + "Brio_C3.cfg"));
+}
+
+void tst_profiles::factoryDefaultRow()
+{
+    select("Velora_C6020");
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    QCOMPARE(list->profileTable->currentRow(), 0);
+    QVERIFY(!list->editButton->isEnabled());
+    QVERIFY(!list->deleteButton->isEnabled());
+    for (const char* caption :
+         {"Cover mode", "Page insert", "Transparency interleaving", "User login"})
+        QCOMPARE(detail(caption), QString("Off"));
+    const kOption* pageSize = PrinterOptionSet::currentOptionSet()->option("PageSize");
+    QCOMPARE(detail("Print size"), pageSize->defaultChoice()->text());
+    list->buttonBox->buttons().at(2)->click(); // Apply
+    QCOMPARE(UserSettings::printerSettingsPath(), UserSettings::userDirectory());
+}
+
+void tst_profiles::detailsOfUnknownModel()
+{
+    select("Velora_C6020");
+    const QString dir = UserSettings::userDirectory();
+    // "/" in the model line never leads out of the model folder; a PPD
+    // placed where it would lead must not be opened.
+    QVERIFY(QFile::copy(TestPaths::testData("ppd/solvane-velora-c6020.ppd"),
+                        m_data.path() + "/escape.ppd"));
+    writeFile(dir + "Slash.cfg",
+              "[Profile]\n[Solvane/../../escape]\nProfileDescription=\nPageSize=A4\n");
+    writeFile(dir + "Known.cfg", "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=\n"
+                                 "SVCollate1=Custom1\nJobName=my ProfileDescription\n"
+                                 "Unheard=1\n");
+    writeFile(dir + "Queue.cfg", "PageSize=A4;A4\n");
+    m_dialog->profiles()->click();
+    QCOMPARE(m_dialog->profileList()->profileTable->rowCount(), 3);
+    selectRow("Slash");
+    QCOMPARE(detail("Print size"), QString("ERROR 3"));
+    selectRow("Known");
+    QCOMPARE(detail("Gatewell"), QString("Off"));
+    QCOMPARE(detail("Description"), QString());
+}
+
+void tst_profiles::editAndRename()
+{
+    select("Velora_C6020");
+    const QByteArray office = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=old\n"
+                              "JobName=ProfileDescription=x\nPageSize=A4\n";
+    const QByteArray other = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=\n";
+    writeFile(ProfileFile::profilePath("Office"), office);
+    writeFile(ProfileFile::profilePath("Other"), other);
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    selectRow("Office");
+    ProfileEditDialog* edit = list->profileEditDialog;
+    edit->setProfile("Office", list->profileDescription("Office"));
+    edit->show();
+    QCOMPARE(edit->descriptionEdit->toPlainText(), QString("old"));
+    QPushButton* ok = edit->buttonBox->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    edit->nameEdit->setText("Other");
+    QVERIFY(!ok->isEnabled());
+    edit->nameEdit->setText("Office");
+    edit->descriptionEdit->setPlainText("new\nlines");
+    ok->click();
+    QCOMPARE(readFile(ProfileFile::profilePath("Office")),
+             QByteArray("[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=new\\nlines\n"
+                        "JobName=ProfileDescription=x\nPageSize=A4\n"));
+
+    edit->setProfile("Office", list->profileDescription("Office"));
+    edit->show();
+    edit->nameEdit->setText("x.cfg");
+    ok->click();
+    QVERIFY(!QFile::exists(ProfileFile::profilePath("Office")));
+    QVERIFY(readFile(ProfileFile::profilePath("x.cfg")).contains("JobName=ProfileDescription=x"));
+    QCOMPARE(readFile(ProfileFile::profilePath("Other")), other);
+    list->fillProfileTable();
+    QCOMPARE(list->profileTable->currentItem()->text(), QString("x.cfg"));
+}
+
+void tst_profiles::failedRenameKeepsOriginal()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    select("Velora_C6020");
+    const QByteArray office = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=old\n";
+    writeFile(ProfileFile::profilePath("Office"), office);
+    ProfileEditDialog* edit = m_dialog->profileList()->profileEditDialog;
+    edit->setProfile("Office", "old");
+    edit->show();
+    edit->nameEdit->setText("Home");
+    QVERIFY(
+        QFile::setPermissions(UserSettings::userDirectory(), QFile::ReadOwner | QFile::ExeOwner));
+    edit->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(m_watcher->texts().contains("The profile could not be changed."));
+    QVERIFY(edit->isVisible());
+    QCOMPARE(readFile(ProfileFile::profilePath("Office")), office);
+    QVERIFY(!QFile::exists(ProfileFile::profilePath("Home")));
+}
+
+void tst_profiles::deleteFromList()
+{
+    select("Velora_C6020");
+    const QString dir = UserSettings::userDirectory();
+    writeFile(ProfileFile::profilePath("x"), "[Profile]\n");
+    writeFile(ProfileFile::profilePath("x.cfg"), "[Profile]\n");
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    selectRow("x.cfg");
+    list->deleteButton->click();
+    QVERIFY(!QFile::exists(dir + "x.cfg.cfg"));
+    QVERIFY(QFile::exists(dir + "x.cfg"));
+    QCOMPARE(list->profileTable->rowCount(), 2);
+    QCOMPARE(list->profileTable->item(1, 0)->text(), QString("x"));
+}
+
+QTEST_MAIN(tst_profiles)
+#include "tst_profiles.moc"
