@@ -468,7 +468,7 @@ QHash<QString, QString> GWLTab::collectValues()
     if (isOn) {
         QString doubled = lnEditGWLPassword->text();
         doubled.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        password = CredentialCipher::encryptCredential(doubled.toLocal8Bit());
+        password = CredentialCipher::encryptCredential(doubled.toUtf8());
     }
     collectedValues.insert(QStringLiteral("GWL_password"), password);
     return collectedValues;

@@ -24,6 +24,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <cups/ppd.h>
@@ -107,6 +108,7 @@ private slots:
     void loadingVerifiesWithARememberedCertificate();
     void replyForAnotherServerIsIgnored();
     void storedKeys();
+    void passwordIsStoredAsUtf8WhateverTheLocale();
 
 private:
     void makeTab(const QByteArray& stored = QByteArray());
@@ -422,6 +424,22 @@ void tst_gwltab::storedKeys()
     values = m_tab->collectValues();
     QCOMPARE(values.value(QStringLiteral("GWL_enabled")), QStringLiteral("OFF"));
     QVERIFY(values.value(QStringLiteral("GWL_password")).isEmpty());
+}
+
+void tst_gwltab::passwordIsStoredAsUtf8WhateverTheLocale()
+{
+    // Written as UTF-8, as it is read back, even under a locale whose
+    // encoding has no euro sign.
+    QTextCodec* before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    makeTab();
+    const QString typed = QStringLiteral("p\u00e4ss \u20ac");
+    fill();
+    child<QLineEdit>(QStringLiteral("lnEditGWLPassword"))->setText(typed);
+    const QString stored = m_tab->collectValues().value(QStringLiteral("GWL_password"));
+    QTextCodec::setCodecForLocale(before);
+    // The loader reads the password as UTF-8.
+    QCOMPARE(CredentialCipher::decryptCredential(stored), typed.toUtf8());
 }
 
 QTEST_MAIN(tst_gwltab)
