@@ -58,6 +58,8 @@ TelemetryDialog::TelemetryDialog(QWidget* parent) : QDialog(parent)
     policyView->setReadOnly(true);
     policyView->setAutoFormatting(QTextEdit::AutoNone);
     policyView->setText(privacyPolicyText());
+    // The caption above names the policy text for screen readers.
+    policyLabel->setBuddy(policyView);
 
     yesButton = new QRadioButton(tr("Yes, I want to help improve your products"), this);
     yesButton->setObjectName(QStringLiteral("yesButton"));

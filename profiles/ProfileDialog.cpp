@@ -72,7 +72,11 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new QLabel(tr("Select profile:"), this), 1, 1);
+    auto* tableLabel = new QLabel(tr("Select profile:"), this);
+    tableLabel->setBuddy(profileTable);
+    // A table takes no name from its caption by itself.
+    profileTable->setAccessibleName(tableLabel->text());
+    layout->addWidget(tableLabel, 1, 1);
     layout->addWidget(profileTable, 2, 1, 6, 1);
     layout->addWidget(saveButton, 2, 2);
     layout->addWidget(editButton, 3, 2);

@@ -35,9 +35,14 @@ ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new QLabel(tr("Name:"), this), 1, 1);
+    // The captions name their fields for screen readers too.
+    auto* nameLabel = new QLabel(tr("Name:"), this);
+    nameLabel->setBuddy(nameEdit);
+    auto* descriptionLabel = new QLabel(tr("Description") + QLatin1Char(':'), this);
+    descriptionLabel->setBuddy(descriptionEdit);
+    layout->addWidget(nameLabel, 1, 1);
     layout->addWidget(nameEdit, 2, 1);
-    layout->addWidget(new QLabel(tr("Description") + QLatin1Char(':'), this), 7, 1);
+    layout->addWidget(descriptionLabel, 7, 1);
     layout->addWidget(descriptionEdit, 8, 1);
     layout->addWidget(buttonBox, 10, 1);
     setMinimumSize(350, 200);

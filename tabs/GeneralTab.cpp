@@ -38,7 +38,8 @@ const int colorGroupWidth = 200;
 // flat look of every button group.
 const QString spacedGroupStyle =
     QStringLiteral("SolButtonGroup{ margin-top: 8px; margin-bottom: 8px } "
-                   "QPushButton { border: none; outline: none; } ");
+                   "QPushButton { border: none; outline: none; } ") +
+    SolButtonGroup::focusFrameStyle();
 
 ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName)
 {
@@ -272,26 +273,12 @@ void GeneralTab::refresh()
 
 void GeneralTab::applyColorRule()
 {
-    kOption* colorModel = currentOption(colorModelKeyword);
-    if (!colorModel) {
-        // A monochrome printer: the load has disabled the group already.
-        butGroupColorModelGeneral->setButton(blackAndWhiteButton);
-        butGroupColorModelGeneral->setCaptionColor(butGroupColorModelGeneral->normalLabelColor());
-    } else if (colorModel->choiceCount() == 1) {
-        showSingleColorMode();
-    }
+    applyColorModelRule(butGroupColorModelGeneral, blackAndWhiteButton);
 }
 
 void GeneralTab::showSingleColorMode()
 {
-    // One colour mode only: nothing to choose. Normally that is black & white;
-    // a single mode that has a button of its own is shown as what it is.
-    kOption* colorModel = currentOption(colorModelKeyword);
-    const QStringList names = butGroupColorModelGeneral->buttonNames();
-    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
-    butGroupColorModelGeneral->setButton(own >= 0 ? own : blackAndWhiteButton);
-    butGroupColorModelGeneral->setGroupEnabled(false);
-    butGroupColorModelGeneral->setCaptionColor(butGroupColorModelGeneral->normalLabelColor());
+    showSingleColorModel(butGroupColorModelGeneral, blackAndWhiteButton);
 }
 
 void GeneralTab::applyDuplexRule()

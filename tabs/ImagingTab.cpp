@@ -393,27 +393,12 @@ void ImagingTab::loadResolution()
 
 void ImagingTab::loadColorModel()
 {
-    kOption* colorModel = currentOption(colorModelKeyword);
-    if (!colorModel) {
-        // A monochrome printer: the load has disabled the group already.
-        butGroupColorModel->setButton(blackAndWhiteButton);
-        butGroupColorModel->setCaptionColor(butGroupColorModel->normalLabelColor());
-    } else if (colorModel->choiceCount() == 1) {
-        showSingleColorMode();
-    }
+    applyColorModelRule(butGroupColorModel, blackAndWhiteButton);
 }
 
 void ImagingTab::showSingleColorMode()
 {
-    // One colour mode only: nothing to choose. Normally that is black & white;
-    // a single mode that has a button of its own is shown as what it is, as
-    // on the Basic tab.
-    kOption* colorModel = currentOption(colorModelKeyword);
-    const QStringList names = butGroupColorModel->buttonNames();
-    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
-    butGroupColorModel->setButton(own >= 0 ? own : blackAndWhiteButton);
-    butGroupColorModel->setGroupEnabled(false);
-    butGroupColorModel->setCaptionColor(butGroupColorModel->normalLabelColor());
+    showSingleColorModel(butGroupColorModel, blackAndWhiteButton);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "ui/ComboBoxEx.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -76,9 +77,11 @@ void PrinterTab::createWidgets()
     printerTable->horizontalHeader()->setHighlightSections(false);
     printerTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     printerTable->setTabKeyNavigation(false);
-    // Focus that arrives without a click (the window becoming active) would
-    // make the first row current and so pick that queue unseen.
-    printerTable->setFocusPolicy(Qt::ClickFocus);
+    // The Tab key reaches the list; the arrow keys then pick a queue. Focus
+    // that arrives without a click must not pick one by itself (see
+    // eventFilter).
+    printerTable->setFocusPolicy(Qt::StrongFocus);
+    printerTable->installEventFilter(this);
     printerTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Destination")));
     printerTable->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Status")));
     fillPrinterRows();
@@ -110,6 +113,9 @@ void PrinterTab::createWidgets()
 
     installedOptionsArea = new QScrollArea(this);
     installedOptionsArea->setWidgetResizable(true);
+    // The Tab key goes straight to the options inside, and the area scrolls
+    // to follow it.
+    installedOptionsArea->setFocusPolicy(Qt::NoFocus);
     auto* holder = new QWidget;
     installedOptionsGrid = new QGridLayout(holder);
     installedOptionsGrid->setColumnStretch(2, 1);
@@ -125,6 +131,18 @@ void PrinterTab::createWidgets()
         connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), mainDialog,
                 SLOT(printerChanged(int, int, int, int)));
     }
+}
+
+bool PrinterTab::eventFilter(QObject* watched, QEvent* event)
+{
+    // A list without a current row would make its first row current when the
+    // focus arrives (the Tab key, the window becoming active), and so pick
+    // that queue unseen. Setting "no current row" explicitly keeps it that
+    // way until the user presses an arrow key or clicks.
+    if (watched == printerTable && event->type() == QEvent::FocusIn &&
+        !printerTable->currentIndex().isValid())
+        printerTable->setCurrentIndex(QModelIndex());
+    return Tab::eventFilter(watched, event);
 }
 
 void PrinterTab::fillPrinterRows()

@@ -50,6 +50,9 @@ public slots:
     void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
     void checkForChanges(int value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillPrinterRows();
     void buildInstalledOptionWidgets();

@@ -1,7 +1,9 @@
 #include "ui/CaptionMark.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVariant>
 
 namespace {
@@ -11,6 +13,36 @@ namespace {
 const char* const ownTextProperty = "solCaptionOwnText";
 const char* const ownFormatProperty = "solCaptionOwnFormat";
 const char* const markedTextProperty = "solCaptionMarkedText";
+// Set while the mark gave an unnamed caption an accessible name of its own.
+const char* const markNamedProperty = "solCaptionMarkNamed";
+
+QString plainOf(const QString& text, Qt::TextFormat format)
+{
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// What screen readers get: the picture alone says nothing to them.
+void announce(QLabel* label, const QString& own, Qt::TextFormat format)
+{
+    if (label->accessibleName().isEmpty() || label->property(markNamedProperty).toBool()) {
+        label->setAccessibleName(QCoreApplication::translate("CaptionMark", "%1 (error)")
+                                     .arg(plainOf(own, format).trimmed()));
+        label->setProperty(markNamedProperty, true);
+    }
+    if (label->accessibleDescription().isEmpty())
+        label->setAccessibleDescription(CaptionMark::errorText());
+}
+
+void withdraw(QLabel* label)
+{
+    if (label->property(markNamedProperty).toBool()) {
+        label->setAccessibleName(QString());
+        label->setProperty(markNamedProperty, QVariant());
+    }
+    label->setAccessibleDescription(QString());
+}
 
 bool holdsOurMark(const QLabel* label)
 {
@@ -19,6 +51,21 @@ bool holdsOurMark(const QLabel* label)
            label->text() == marked.toString();
 }
 } // namespace
+
+QString CaptionMark::errorText()
+{
+    return QCoreApplication::translate("CaptionMark", "Error");
+}
+
+void CaptionMark::setReason(QLabel* label, const QString& reason)
+{
+    if (!label || !isMarked(label))
+        return;
+    const QString plain = plainOf(reason, Qt::AutoText).simplified();
+    label->setAccessibleDescription(
+        plain.isEmpty() ? errorText()
+                        : QCoreApplication::translate("CaptionMark", "Error: %1").arg(plain));
+}
 
 QString CaptionMark::markText()
 {
@@ -63,6 +110,7 @@ void CaptionMark::mark(QLabel* label)
     label->setProperty(markedTextProperty, marked);
     label->setTextFormat(Qt::RichText);
     label->setText(marked);
+    announce(label, own, format);
 }
 
 void CaptionMark::clear(QLabel* label)
@@ -77,6 +125,7 @@ void CaptionMark::clear(QLabel* label)
         label->setProperty(markedTextProperty, QVariant());
         label->setTextFormat(format);
         label->setText(own);
+        withdraw(label);
         return;
     }
     label->setProperty(markedTextProperty, QVariant());
@@ -86,6 +135,7 @@ void CaptionMark::clear(QLabel* label)
         text.remove(shortMarkText());
         label->setText(text);
     }
+    withdraw(label);
 }
 
 bool CaptionMark::isMarked(const QLabel* label)

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,7 +31,8 @@ SolButtonGroup::SolButtonGroup(QWidget* parent, const QString& title)
     m_normalLabelColor =
         (parent ? parent->palette() : QApplication::palette()).color(QPalette::WindowText);
 
-    setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }"));
+    setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }") +
+                  focusFrameStyle());
     setFocusPolicy(Qt::StrongFocus);
 
     // The pictures and the caption follow the click before anyone hears of it.
@@ -46,7 +48,11 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     pushButton->setAccessibleName(choiceText);
     pushButton->setIconSize(QSize(50, 50));
     pushButton->setCheckable(true);
+    // One choice of several: screen readers present the buttons as radio
+    // buttons (the group keeps them exclusive either way).
+    pushButton->setAutoExclusive(true);
     pushButton->setFocusPolicy(Qt::StrongFocus);
+    pushButton->installEventFilter(this);
     buttons.append(pushButton);
     iconPaths.append(iconPath);
     keywords.append(QStringList());
@@ -55,7 +61,65 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     group->addButton(pushButton);
     gridLayout->addWidget(pushButton, 1, buttonCount, Qt::AlignLeft);
     ++buttonCount;
+    updateTabStop();
     return pushButton;
+}
+
+QString SolButtonGroup::focusFrameStyle()
+{
+    // The flat buttons keep a transparent frame, so the one with the keyboard
+    // focus can show it without moving its picture.
+    return QStringLiteral(" QPushButton{ border: 2px solid transparent; border-radius: 4px; }"
+                          " QPushButton:focus{ border: 2px solid palette(highlight); }");
+}
+
+void SolButtonGroup::updateTabStop()
+{
+    // The Tab key stops once in the group, at the chosen button, or at the
+    // first one that can be picked while the chosen one cannot. A click does
+    // not take the focus, so the focus frame appears only for the keyboard.
+    QPushButton* stop = nullptr;
+    QAbstractButton* checked = group->checkedButton();
+    if (checked && checked->isEnabled())
+        stop = qobject_cast<QPushButton*>(checked);
+    for (int i = 0; !stop && i < buttons.size(); ++i) {
+        if (buttons.at(i)->isEnabled())
+            stop = buttons.at(i);
+    }
+    for (QPushButton* pushButton : qAsConst(buttons))
+        pushButton->setFocusPolicy(pushButton == stop ? Qt::TabFocus : Qt::NoFocus);
+    // Focus given to the group goes to that button; a group with nothing to
+    // pick is passed over.
+    setFocusProxy(stop);
+    setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool SolButtonGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int index = buttons.indexOf(qobject_cast<QPushButton*>(watched));
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Right || key == Qt::Key_Down)
+        step = 1;
+    else if (key == Qt::Key_Left || key == Qt::Key_Up)
+        step = -1;
+    if (index < 0 || step == 0)
+        return QFrame::eventFilter(watched, event);
+    if (layoutDirection() == Qt::RightToLeft && (key == Qt::Key_Left || key == Qt::Key_Right))
+        step = -step;
+
+    // The arrow keys move the focus to the next choice that can be picked;
+    // Space picks it. Choices hidden or disabled by a conflict are passed over.
+    for (int i = index + step; i >= 0 && i < buttons.size(); i += step) {
+        QPushButton* next = buttons.at(i);
+        if (next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void SolButtonGroup::setButtonIcon(int index, const QString& path)
@@ -82,6 +146,7 @@ void SolButtonGroup::selectButton(const QString& choiceText)
         buttons.at(0)->setChecked(true);
     }
 
+    updateTabStop();
     if (group->checkedButton()) {
         constructLabel();
     } else {
@@ -198,6 +263,7 @@ void SolButtonGroup::enableButton(QAbstractButton* button, bool enabled)
     if (testAttribute(Qt::WA_ForceDisabled) || !button)
         return;
     button->setEnabled(enabled);
+    updateTabStop();
 }
 
 void SolButtonGroup::enableButton(int index, bool enabled)
@@ -209,6 +275,7 @@ void SolButtonGroup::setGroupEnabled(bool on)
 {
     setEnabled(on);
     setCaptionColor(on ? m_normalLabelColor : greyCaption);
+    updateTabStop();
 }
 
 void SolButtonGroup::setCaptionColor(const QColor& color)
@@ -222,6 +289,7 @@ void SolButtonGroup::markConstraint(const QString& toolTip)
 {
     CaptionMark::mark(label);
     label->setToolTip(toolTip);
+    CaptionMark::setReason(label, toolTip);
     label->setStyleSheet(QStringLiteral(
         "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
 }

@@ -15,7 +15,9 @@ class QPushButton;
 // A captioned row of exclusive image buttons, one per choice of an option.
 // Each button carries its choice's display text as its accessible name; the
 // caption reads the title, a blank and the checked choice. The chosen button
-// shows the "-selected" variant of its picture.
+// shows the "-selected" variant of its picture. From the keyboard the group
+// is one Tab stop: the arrow keys move between the choices that can be
+// picked, Space picks the focused one.
 class SolButtonGroup : public QFrame
 {
     Q_OBJECT
@@ -65,6 +67,10 @@ public:
     void setConstraintMark(bool on);
     bool hasConstraintMark() const;
 
+    // The style sheet rules that show which button has the keyboard focus;
+    // tabs that restyle the buttons append them to their own rules.
+    static QString focusFrameStyle();
+
 public slots:
     virtual void setGroupEnabled(bool on);
     virtual void setButton(int button_index);
@@ -80,8 +86,13 @@ signals:
 private slots:
     void emit_buttonClicked(QAbstractButton* button);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setButtonIcon(int index, const QString& path);
+    // Only one button of the group takes the focus from the Tab key.
+    void updateTabStop();
 
     QGridLayout* gridLayout;
     QButtonGroup* group;

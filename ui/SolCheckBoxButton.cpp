@@ -14,7 +14,16 @@ SolCheckBoxButton::SolCheckBoxButton(QWidget* parent, const QString& caption, co
     imageButton->setIcon(icon);
     imageButton->setIconSize(QSize(50, 50));
     imageButton->setStyleSheet(QStringLiteral("border: none; outline: none;"));
-    checkBox->setStyleSheet(QStringLiteral("margin: 0px"));
+    // The check box is the keyboard's way to the switch; the picture is for
+    // the mouse. Both carry the caption for screen readers, and the check box
+    // shows a clear frame while it has the focus.
+    imageButton->setFocusPolicy(Qt::NoFocus);
+    imageButton->setAccessibleName(caption);
+    checkBox->setAccessibleName(caption);
+    checkBox->setFocusPolicy(Qt::TabFocus);
+    checkBox->setStyleSheet(
+        QStringLiteral("QCheckBox{ margin: 0px; border: 2px solid transparent; border-radius: 3px }"
+                       " QCheckBox:focus{ border: 2px solid palette(highlight) }"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

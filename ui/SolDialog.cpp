@@ -83,11 +83,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 
     // 8. Profile buttons: they come alive with the profile dialogs.
     saveAsButton = new QPushButton(tr("Save As..."), this);
-    saveAsButton->setFocusPolicy(Qt::NoFocus);
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
-    profilesButton->setFocusPolicy(Qt::NoFocus);
     profilesButton->setEnabled(false);
     // The profile dialogs save and load what every tab of `tabs` stores.
     profileSaveDialog = new ProfileSaveDialog(tabs, this);
@@ -110,9 +108,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     // 10. OK / Apply / Cancel.
     buttonBox = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
-    buttonBox->setFocusPolicy(Qt::NoFocus);
+    // The buttons are reached with the Tab key like every other control;
+    // none of them is the default, so Enter in a field never applies.
     for (QAbstractButton* button : buttonBox->buttons()) {
-        button->setFocusPolicy(Qt::NoFocus);
         if (auto* push = qobject_cast<QPushButton*>(button)) {
             push->setDefault(false);
             push->setAutoDefault(false);
@@ -128,12 +126,16 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     // 11. The logo opens the about window.
     logoButton = new QPushButton(QString(), this);
     logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
-    logoButton->setStyleSheet(QStringLiteral("padding-left: -150px; border: none; outline: none;"));
+    logoButton->setStyleSheet(QStringLiteral(
+        "QPushButton{ padding-left: -150px; border: 2px solid transparent; "
+        "outline: none; } QPushButton:focus{ border: 2px solid palette(highlight); }"));
     logoButton->setIconSize(QSize(170, 32));
     // The icon sits centred in a contents area that the padding widens by
     // 150 px to the left; this width keeps the whole logo inside the button.
     logoButton->setMinimumWidth(330);
-    logoButton->setFocusPolicy(Qt::NoFocus);
+    logoButton->setFocusPolicy(Qt::TabFocus);
+    // A picture without text: screen readers get a name for it.
+    logoButton->setAccessibleName(tr("About Solvane Optidesk"));
     connect(logoButton, &QPushButton::clicked, aboutDialog, &QDialog::exec);
 
     // 12-13. Style and layout.

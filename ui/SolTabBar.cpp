@@ -1,6 +1,8 @@
 #include "ui/SolTabBar.h"
 
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPen>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -36,6 +38,18 @@ void SolTabBar::paintEvent(QPaintEvent*)
         textRect.setLeft(rect.left() + option.iconSize.width() + 17);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
 
+        // The keyboard focus: a frame inside the chosen entry.
+        // Shown once the keyboard moved the focus, as the style does for
+        // other controls.
+        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) &&
+            i == currentIndex() && rect.width() > 6 && rect.height() > 6) {
+            painter.save();
+            painter.setPen(QPen(Qt::white, 2, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect.adjusted(3, 3, -3, -3));
+            painter.restore();
+        }
+
         // The icon at the bar's icon size, whatever size its drawing has.
         QRect iconRect = textRect;
         iconRect.setLeft(rect.left() + 7);
@@ -47,4 +61,20 @@ void SolTabBar::paintEvent(QPaintEvent*)
         icon.paint(&painter, iconArea, Qt::AlignLeft | Qt::AlignVCenter, QIcon::Normal, QIcon::On);
         painter.restore();
     }
+}
+
+void SolTabBar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        const int step = event->key() == Qt::Key_Down ? 1 : -1;
+        for (int i = currentIndex() + step; i >= 0 && i < count(); i += step) {
+            if (isTabEnabled(i) && isTabVisible(i)) {
+                setCurrentIndex(i);
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
+    QTabBar::keyPressEvent(event);
 }

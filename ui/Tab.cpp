@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QValidator>
 
 namespace {
@@ -30,6 +31,7 @@ const QString toolTipStyle = QStringLiteral(
 // While a why-disabled tool tip is shown, the widget's own tool tip waits here.
 const char* const reasonToolTipProperty = "solReasonToolTip";
 const char* const ownToolTipProperty = "solOwnToolTip";
+const char* const describedToolTipProperty = "solDescribedToolTip";
 
 // Check box texts treat "&" as a shortcut marker; option texts are literal.
 QString literalButtonText(const QString& text)
@@ -563,6 +565,28 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
     return changed;
 }
 
+void Tab::applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton)
+{
+    kOption* colorModel = currentOption(QStringLiteral("ColorModel"));
+    if (!colorModel) {
+        // A monochrome printer: the load has disabled the group already.
+        group->setButton(blackAndWhiteButton);
+        group->setCaptionColor(group->normalLabelColor());
+    } else if (colorModel->choiceCount() == 1) {
+        showSingleColorModel(group, blackAndWhiteButton);
+    }
+}
+
+void Tab::showSingleColorModel(SolButtonGroup* group, int blackAndWhiteButton)
+{
+    kOption* colorModel = currentOption(QStringLiteral("ColorModel"));
+    const QStringList names = group->buttonNames();
+    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
+    group->setButton(own >= 0 ? own : blackAndWhiteButton);
+    group->setGroupEnabled(false);
+    group->setCaptionColor(group->normalLabelColor());
+}
+
 void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                   const QString& toolTip)
 {
@@ -574,10 +598,17 @@ void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         item->setData(box->palette().color(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
         item->setData(toolTip.isEmpty() ? QVariant() : QVariant(toolTip), Qt::ToolTipRole);
+        item->setData(toolTip.isEmpty()
+                          ? QVariant()
+                          : QVariant(Qt::mightBeRichText(toolTip)
+                                         ? QTextDocumentFragment::fromHtml(toolTip).toPlainText()
+                                         : toolTip),
+                      Qt::AccessibleDescriptionRole);
     } else {
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(QVariant(), Qt::ForegroundRole);
         item->setData(QVariant(), Qt::ToolTipRole);
+        item->setData(QVariant(), Qt::AccessibleDescriptionRole);
     }
 }
 
@@ -811,6 +842,24 @@ void Tab::setReasonToolTip(QWidget* widget, const QString& toolTip)
         widget->setToolTip(toolTip);
         widget->setProperty(reasonToolTipProperty, toolTip);
     }
+    setReasonDescription(widget, toolTip);
+}
+
+void Tab::setReasonDescription(QWidget* widget, const QString& toolTip)
+{
+    // Screen readers read the reason as the accessible description, in plain
+    // text; a check button's reason belongs to its check box too, which is
+    // what has the focus.
+    if (widget->property(describedToolTipProperty).toString() == toolTip &&
+        widget->property(describedToolTipProperty).isValid())
+        return;
+    widget->setProperty(describedToolTipProperty, toolTip);
+    const QString description = Qt::mightBeRichText(toolTip)
+                                    ? QTextDocumentFragment::fromHtml(toolTip).toPlainText()
+                                    : toolTip;
+    widget->setAccessibleDescription(description);
+    if (auto* checkButton = qobject_cast<SolCheckBoxButton*>(widget))
+        checkButton->checkBoxWidget()->setAccessibleDescription(description);
 }
 
 // ---------------------------------------------------------------------------
@@ -820,9 +869,10 @@ void Tab::markCaption(QWidget* caption)
 {
     if (auto* label = qobject_cast<QLabel*>(caption))
         CaptionMark::mark(label);
-    else if (auto* box = qobject_cast<QCheckBox*>(caption))
+    else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
         box->setIcon(QIcon(QStringLiteral(":/icons/error")));
-    else if (auto* group = qobject_cast<SolButtonGroup*>(caption))
+        box->setAccessibleDescription(CaptionMark::errorText());
+    } else if (auto* group = qobject_cast<SolButtonGroup*>(caption))
         group->setConstraintMark(true);
 }
 
@@ -832,6 +882,10 @@ void Tab::clearCaptionMark(QWidget* caption)
         CaptionMark::clear(label);
     } else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
         box->setIcon(QIcon());
+        // The description goes back to the reason the box is disabled for,
+        // if any.
+        box->setProperty(describedToolTipProperty, QVariant());
+        setReasonDescription(box, box->property(reasonToolTipProperty).toString());
         QString text = box->text();
         if (text.contains(CaptionMark::shortMarkText())) {
             text.remove(CaptionMark::markText());
@@ -873,6 +927,7 @@ void Tab::setErrorMark(QObject* widget, const QString& toolTip, bool on)
         if (on) {
             CaptionMark::mark(label);
             label->setToolTip(toolTip);
+            CaptionMark::setReason(label, toolTip);
             label->setStyleSheet(toolTipStyle);
         } else {
             CaptionMark::clear(label);

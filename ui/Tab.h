@@ -169,6 +169,12 @@ protected:
     // of its keywords. A button that stands for no choice is disabled with a
     // tool tip saying so. Runs when the group is loaded.
     void matchButtonChoices(SolButtonGroup* group, kOption* option);
+    // The colour-mode rule of a group bound to ColorModel, for a printer that
+    // offers no choice of colour: without the option (a monochrome printer)
+    // the group shows black & white; with a single mode it shows that mode's
+    // own button when it has one (else black & white), disabled.
+    void applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton);
+    void showSingleColorModel(SolButtonGroup* group, int blackAndWhiteButton);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());
@@ -201,6 +207,8 @@ private:
     // Shows or withdraws the why-disabled tool tip of a widget, keeping a
     // tool tip of the tab's own underneath.
     static void setReasonToolTip(QWidget* widget, const QString& toolTip);
+    // The reason in plain text as the widget's accessible description.
+    static void setReasonDescription(QWidget* widget, const QString& toolTip);
     void connectToConstraints(QObject* sender, const char* signal);
     // forcedChange() with the widget's own signals blocked.
     void forcedChangeSilently(QWidget* widget);

@@ -60,6 +60,21 @@
         </message>
     </context>
     <context>
+        <name>CaptionMark</name>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Fehler: %1</translation>
+        </message>
+        <message>
+            <source>%1 (error)</source>
+            <translation>%1 (Fehler)</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -1178,6 +1193,10 @@
 Reloading list now.</source>
             <translation>Ihre installierten Drucker scheinen sich geändert zu haben.
 Die Liste wird neu geladen.</translation>
+        </message>
+        <message>
+            <source>About Solvane Optidesk</source>
+            <translation>Über Solvane Optidesk</translation>
         </message>
     </context>
     <context>

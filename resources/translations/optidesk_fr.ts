@@ -60,6 +60,21 @@
         </message>
     </context>
     <context>
+        <name>CaptionMark</name>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Erreur : %1</translation>
+        </message>
+        <message>
+            <source>%1 (error)</source>
+            <translation>%1 (erreur)</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -1178,6 +1193,10 @@
 Reloading list now.</source>
             <translation>Il semble que vos imprimantes installées ont changé.
 Rechargement de la liste.</translation>
+        </message>
+        <message>
+            <source>About Solvane Optidesk</source>
+            <translation>À propos de Solvane Optidesk</translation>
         </message>
     </context>
     <context>

@@ -60,6 +60,21 @@
         </message>
     </context>
     <context>
+        <name>CaptionMark</name>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Errore: %1</translation>
+        </message>
+        <message>
+            <source>%1 (error)</source>
+            <translation>%1 (errore)</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -1178,6 +1193,10 @@
 Reloading list now.</source>
             <translation>Sembra che le stampanti installate siano cambiate.
 Ricaricamento elenco in corso.</translation>
+        </message>
+        <message>
+            <source>About Solvane Optidesk</source>
+            <translation>Informazioni su Solvane Optidesk</translation>
         </message>
     </context>
     <context>

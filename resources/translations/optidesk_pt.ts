@@ -60,6 +60,21 @@
         </message>
     </context>
     <context>
+        <name>CaptionMark</name>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Erro: %1</translation>
+        </message>
+        <message>
+            <source>%1 (error)</source>
+            <translation>%1 (erro)</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -1178,6 +1193,10 @@
 Reloading list now.</source>
             <translation>Parece que as suas impressoras instaladas foram alteradas.
 A recarregar a lista.</translation>
+        </message>
+        <message>
+            <source>About Solvane Optidesk</source>
+            <translation>Sobre o Solvane Optidesk</translation>
         </message>
     </context>
     <context>
