@@ -81,6 +81,10 @@ void PrinterTab::createWidgets()
     // that arrives without a click must not pick one by itself (see
     // eventFilter).
     printerTable->setFocusPolicy(Qt::StrongFocus);
+    // A list without a current row shows no cursor: its frame shows the focus.
+    printerTable->setStyleSheet(QStringLiteral(
+        "QTableWidget{ border: 1px solid palette(mid); padding: 1px; }"
+        " QTableWidget:focus{ border: 2px solid palette(highlight); padding: 0px; }"));
     printerTable->installEventFilter(this);
     printerTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Destination")));
     printerTable->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Status")));

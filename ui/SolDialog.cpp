@@ -151,10 +151,23 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Solvane Optidesk"));
     tabWidget->applyTabStripLook();
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
+    // The Tab key goes round: the strip, the tab's own controls, Save As,
+    // Profiles, OK, Cancel, Apply and the logo. The window opens in the
+    // queue list, the first of the Printer tab's controls.
+    QWidget::setTabOrder(logoButton, tabWidget);
     constraintRepeats = 0;
 }
 
 SolDialog::~SolDialog() = default;
+
+void SolDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    for (QAbstractButton* button : buttonBox->buttons()) {
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setDefault(false);
+    }
+}
 
 template <class T> T* SolDialog::addTab(T* tab)
 {

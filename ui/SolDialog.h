@@ -84,6 +84,11 @@ public slots:
     void toggleColorMode();
     void togglePublishingFronAndBackLabel();
 
+protected:
+    // The button box makes OK the default button when it is first shown;
+    // the window keeps none, so Enter in a field never applies and closes.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void accept() override;
     void unselectPrinters();

@@ -71,6 +71,7 @@ private:
     // One of several exclusive choices (a button group's, radio buttons) is
     // reached when the Tab key reached any of them: the arrows do the rest.
     static bool choiceReached(QWidget* control, const QSet<QWidget*>& reached);
+    static QString describe(const QList<QWidget*>& widgets);
     // Walks once round `window`'s focus chain and checks that every control
     // in it was reached and has a name.
     void checkReachedAndNamed(QWidget* window, const QString& what);
@@ -188,6 +189,16 @@ QList<QWidget*> tst_accessibility::operableControls(QWidget* root)
     return controls;
 }
 
+QString tst_accessibility::describe(const QList<QWidget*>& widgets)
+{
+    QStringList names;
+    for (QWidget* widget : widgets)
+        names << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                     widget->accessibleName() + QLatin1Char(' ') + widget->objectName() +
+                     QLatin1Char(' ') + widget->property("text").toString();
+    return names.join(QStringLiteral(", "));
+}
+
 bool tst_accessibility::choiceReached(QWidget* control, const QSet<QWidget*>& reached)
 {
     auto* button = qobject_cast<QAbstractButton*>(control);
@@ -288,6 +299,10 @@ void tst_accessibility::keyboardOnlyApply()
     QCOMPARE(PrinterOptionSet::currentOptionSet()->option("ColorModel")->markedChoice()->keyword(),
              QStringLiteral("Gray"));
 
+    // Enter in a field neither applies nor closes: no button is the default.
+    for (QAbstractButton* button : m_dialog->buttons()->buttons())
+        QVERIFY(!qobject_cast<QPushButton*>(button)->isDefault());
+
     // Apply, from the keyboard.
     QPushButton* apply = m_dialog->buttons()->button(QDialogButtonBox::Apply);
     QVERIFY(apply->isEnabled());
@@ -313,6 +328,13 @@ void tst_accessibility::everyControlIsReachedAndNamed()
     QVERIFY(PrinterOptionSet::currentOptionSet());
     m_watcher->clear();
 
+    QPushButton* logo = nullptr;
+    for (QPushButton* button : m_dialog->findChildren<QPushButton*>()) {
+        if (button->accessibleName() == QLatin1String("About Solvane Optidesk"))
+            logo = button;
+    }
+    QVERIFY(logo);
+
     SolTabWidget* strip = m_dialog->tabStrip();
     for (int index = 0; index < strip->count(); ++index) {
         if (!strip->isTabEnabled(index))
@@ -321,8 +343,11 @@ void tst_accessibility::everyControlIsReachedAndNamed()
         QWidget* page = strip->currentWidget();
         strip->tabBar()->setFocus(Qt::TabFocusReason);
 
-        // Once round the focus chain.
+        // Once round the focus chain: from the strip into the tab, then the
+        // window's buttons in their visual order (OK, Cancel, Apply as the
+        // button box lays them out), then back to the strip.
         QSet<QWidget*> reached;
+        QList<QWidget*> order;
         for (int i = 0; i < 400; ++i) {
             press(Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -330,7 +355,28 @@ void tst_accessibility::everyControlIsReachedAndNamed()
             if (focus == strip->tabBar())
                 break;
             reached.insert(focus);
+            order.append(focus);
         }
+        QVERIFY(!order.isEmpty());
+        QVERIFY2(page->isAncestorOf(order.first()), qPrintable(strip->tabText(index)));
+        QList<QWidget*> tail;
+        for (QWidget* widget : qAsConst(order)) {
+            if (!page->isAncestorOf(widget))
+                tail.append(widget);
+        }
+        QList<QWidget*> windowButtons;
+        for (QWidget* button :
+             {static_cast<QWidget*>(m_dialog->saveAs()),
+              static_cast<QWidget*>(m_dialog->profiles()),
+              static_cast<QWidget*>(m_dialog->buttons()->button(QDialogButtonBox::Ok)),
+              static_cast<QWidget*>(m_dialog->buttons()->button(QDialogButtonBox::Cancel)),
+              static_cast<QWidget*>(m_dialog->buttons()->button(QDialogButtonBox::Apply)),
+              static_cast<QWidget*>(logo)}) {
+            if (button->isEnabled())
+                windowButtons.append(button);
+        }
+        QVERIFY2(tail == windowButtons,
+                 qPrintable(strip->tabText(index) + QStringLiteral(": ") + describe(tail)));
 
         QList<QWidget*> expected = operableControls(page);
         expected += operableControls(m_dialog->buttons());
@@ -345,7 +391,8 @@ void tst_accessibility::everyControlIsReachedAndNamed()
             // A choice of a button group is reached through the group's one
             // Tab stop and the arrow keys.
             const bool ok = reached.contains(control) || choiceReached(control, reached);
-            QVERIFY2(ok, qPrintable(where + QStringLiteral(" is never reached by Tab")));
+            QVERIFY2(ok, qPrintable(where + QStringLiteral(" is never reached by Tab; reached: ") +
+                                    describe(reached.values())));
             QVERIFY2(!accessibleText(control, QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(where + QStringLiteral(" has no accessible name")));
             QVERIFY2(accessible(control)->role() != QAccessible::NoRole, qPrintable(where));
@@ -418,17 +465,13 @@ void tst_accessibility::checkReachedAndNamed(QWidget* window, const QString& wha
             break;
         reached.insert(focus);
     }
-    QStringList chain;
-    for (QWidget* widget : qAsConst(reached))
-        chain << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
-                     widget->accessibleName() + QLatin1Char(' ') + widget->objectName();
     for (QWidget* control : qAsConst(expected)) {
         const QString where = what + QStringLiteral(": ") + control->metaObject()->className() +
                               QLatin1Char(' ') + control->accessibleName() + QLatin1Char(' ') +
                               control->objectName();
         const bool ok = reached.contains(control) || choiceReached(control, reached);
         QVERIFY2(ok, qPrintable(where + QStringLiteral(" is never reached by Tab; reached: ") +
-                                chain.join(QStringLiteral(", "))));
+                                describe(reached.values())));
         QVERIFY2(!accessibleText(control, QAccessible::Name).trimmed().isEmpty(),
                  qPrintable(where + QStringLiteral(" has no accessible name")));
     }
