@@ -322,21 +322,35 @@ QString PrintQueues::classifyStatus(const QString& lpstatOutput)
     return lpstatOutput;
 }
 
+QStringList PrintQueues::ppdKeywords(ppd_file_t* ppd)
+{
+    QStringList keywords;
+    if (!ppd)
+        return keywords;
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t& group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o)
+            keywords.append(QString::fromUtf8(group.options[o].keyword));
+    }
+    return keywords;
+}
+
 QStringList PrintQueues::lpoptionsArguments(ppd_file_t* ppd, const QString& queueName,
                                             const QHash<QString, QString>& values)
 {
+    return lpoptionsArguments(ppdKeywords(ppd), queueName, values);
+}
+
+QStringList PrintQueues::lpoptionsArguments(const QStringList& ppdKeywords,
+                                            const QString& queueName,
+                                            const QHash<QString, QString>& values)
+{
     QStringList arguments{QStringLiteral("-p"), queueName};
-    if (!ppd)
-        return arguments;
-    for (int g = 0; g < ppd->num_groups; ++g) {
-        const ppd_group_t& group = ppd->groups[g];
-        for (int o = 0; o < group.num_options; ++o) {
-            const QString keyword = QString::fromUtf8(group.options[o].keyword);
-            const QString value = values.value(keyword);
-            if (value.isEmpty())
-                continue;
-            arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + value;
-        }
+    for (const QString& keyword : ppdKeywords) {
+        const QString value = values.value(keyword);
+        if (value.isEmpty())
+            continue;
+        arguments << QStringLiteral("-o") << keyword + QLatin1Char('=') + value;
     }
     return arguments;
 }
@@ -346,9 +360,15 @@ bool PrintQueues::setQueueDefaults(const QString& queueName, const QHash<QString
     const QueuePpd ppd(queueName);
     if (!ppd.isOpen())
         return false;
+    return setQueueDefaults(queueName, ppdKeywords(ppd.ppd()), values);
+}
+
+bool PrintQueues::setQueueDefaults(const QString& queueName, const QStringList& ppdKeywords,
+                                   const QHash<QString, QString>& values)
+{
     QProcess lpoptions;
     if (!runCommand(lpoptions, QStringLiteral("lpoptions"),
-                    lpoptionsArguments(ppd.ppd(), queueName, values)))
+                    lpoptionsArguments(ppdKeywords, queueName, values)))
         return false;
     return lpoptions.exitStatus() == QProcess::NormalExit && lpoptions.exitCode() == 0;
 }

@@ -81,6 +81,14 @@ public:
     // keyword=value per PPD option, in PPD group and option order.
     static QStringList lpoptionsArguments(ppd_file_t* ppd, const QString& queueName,
                                           const QHash<QString, QString>& values);
+    // The same for a PPD already read, given by its option keywords (the
+    // arguments follow their order), without fetching the PPD again.
+    static bool setQueueDefaults(const QString& queueName, const QStringList& ppdKeywords,
+                                 const QHash<QString, QString>& values);
+    static QStringList lpoptionsArguments(const QStringList& ppdKeywords, const QString& queueName,
+                                          const QHash<QString, QString>& values);
+    // The option keywords of a PPD in group and option order.
+    static QStringList ppdKeywords(ppd_file_t* ppd);
 
     // The maker rule: Manufacturer "Solvane" or "DX_MERO" exactly, a filter
     // line naming a maker filter, and a 1284DeviceID containing "MFG:Solv".

@@ -501,9 +501,16 @@ bool SolDialog::writeTolpoptions()
         return false;
     }
 
-    // lpoptions takes only the options of the queue's PPD. It may exit with
-    // success and still store nothing, so the defaults are read back.
-    if (!PrintQueues::setQueueDefaults(name, values)) {
+    // lpoptions takes only the options of the queue's PPD, which the option
+    // set was read from. It may exit with success and still store nothing,
+    // so the defaults are read back.
+    QStringList ppdKeywords;
+    for (const kOption* option : set->allOptions()) {
+        if (option->isFromPpd())
+            ppdKeywords.append(option->keyword());
+    }
+    ppdKeywords.sort();
+    if (!PrintQueues::setQueueDefaults(name, ppdKeywords, values)) {
         showApplyError();
         return false;
     }
