@@ -130,6 +130,15 @@ void PrinterTab::createWidgets()
 
     connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), this,
             SLOT(changePrinter(int, int, int, int)));
+    // A screen reader selects a row without making it current; the queue is
+    // picked all the same. Clicks and keys make the row current first, so
+    // for them this changes nothing.
+    connect(printerTable, &QTableWidget::itemSelectionChanged, this, [this]() {
+        const QList<QTableWidgetSelectionRange> ranges = printerTable->selectedRanges();
+        if (ranges.size() == 1 && ranges.first().rowCount() == 1 &&
+            ranges.first().topRow() != printerTable->currentRow())
+            printerTable->setCurrentCell(ranges.first().topRow(), 0);
+    });
     if (mainDialog &&
         mainDialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0) {
         connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), mainDialog,

@@ -59,6 +59,18 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     texts.append(QStringList{choiceText});
     setButtonIcon(buttons.size() - 1, iconPath);
     group->addButton(pushButton);
+    // Screen readers switch a button on with its toggle action, which is no
+    // click: once the toggle is over, a button that is on but not yet shown
+    // as the choice is taken as clicked.
+    connect(
+        pushButton, &QPushButton::toggled, this,
+        [this, pushButton](bool on) {
+            if (on && pushButton->isChecked() && buttons.indexOf(pushButton) != shownIndex) {
+                setButton(pushButton);
+                emit_buttonClicked(pushButton);
+            }
+        },
+        Qt::QueuedConnection);
     gridLayout->addWidget(pushButton, 1, buttonCount, Qt::AlignLeft);
     ++buttonCount;
     updateTabStop();
@@ -132,10 +144,12 @@ void SolButtonGroup::setButtonIcon(int index, const QString& path)
 void SolButtonGroup::selectButton(const QString& choiceText)
 {
     bool matched = false;
+    shownIndex = -1;
     for (int i = 0; i < buttons.size(); ++i) {
         if (buttons.at(i)->accessibleName() == choiceText) {
             setButtonIcon(i, iconPaths.at(i) + QStringLiteral("-selected"));
             buttons.at(i)->setChecked(true);
+            shownIndex = i;
             matched = true;
         } else {
             setButtonIcon(i, iconPaths.at(i));
@@ -144,6 +158,7 @@ void SolButtonGroup::selectButton(const QString& choiceText)
     if (!matched && !buttons.isEmpty()) {
         setButtonIcon(0, iconPaths.at(0) + QStringLiteral("-selected"));
         buttons.at(0)->setChecked(true);
+        shownIndex = 0;
     }
 
     updateTabStop();

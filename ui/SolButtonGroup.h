@@ -103,5 +103,7 @@ private:
     QString m_title;
     QLabel* label;
     int buttonCount = 0;
+    // The button shown as the choice (its "-selected" picture), -1 for none.
+    int shownIndex = -1;
     QColor m_normalLabelColor;
 };

@@ -52,6 +52,7 @@ private slots:
     void keyboardOnlyApply();
     void everyControlIsReachedAndNamed();
     void arrowKeysMoveWithoutPicking();
+    void screenReaderActionsPick();
     void dialogsAreReachedAndNamed_data();
     void dialogsAreReachedAndNamed();
     void captionMarkIsSpoken_data();
@@ -444,6 +445,47 @@ void tst_accessibility::arrowKeysMoveWithoutPicking()
     QCOMPARE(QApplication::focusWidget(), group->button(3));
     press(Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), group->button(2));
+}
+
+// What a screen reader does through the accessibility interface: select a
+// row of the queue list (which does not make it current), and switch a choice
+// on with its toggle action (which is no click). Both pick, as a click does.
+void tst_accessibility::screenReaderActionsPick()
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 0)->text() == QLatin1String("Velora_C6020"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    QAccessibleTableInterface* tableFace = accessible(table)->tableInterface();
+    QVERIFY(tableFace);
+    QVERIFY(tableFace->selectRow(row));
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+    QCOMPARE(PrinterOptionSet::currentOptionSet()->printerName(), QStringLiteral("Velora_C6020"));
+    QCOMPARE(table->currentRow(), row);
+
+    SolButtonGroup* duplex = nullptr;
+    for (SolButtonGroup* group : m_dialog->findChildren<SolButtonGroup*>()) {
+        if (group->accessibleName() == QLatin1String("butGroupDuplex"))
+            duplex = group;
+    }
+    QVERIFY(duplex);
+    QSignalSpy clicks(duplex, qOverload<int>(&SolButtonGroup::buttonClicked));
+    QAccessibleActionInterface* action = accessible(duplex->button(1))->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(duplex->checkedIndex(), 1);
+    QCOMPARE(duplex->currentIconPath(1).endsWith(QLatin1String("-selected")), true);
+    QVERIFY(duplex->caption()->text().endsWith(QStringLiteral("Long edge")));
+    QCOMPARE(PrinterOptionSet::currentOptionSet()->option("Duplex")->markedChoice()->keyword(),
+             QStringLiteral("DuplexNoTumble"));
+    // Nothing more happens once the choice is shown.
+    QTest::qWait(50);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void tst_accessibility::checkReachedAndNamed(QWidget* window, const QString& what)
