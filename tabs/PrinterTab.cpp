@@ -277,6 +277,13 @@ void PrinterTab::buildInstalledOptionWidgets()
 
     QWidget* holder = installedOptionsArea->widget();
     const QList<kOption*> installed = set->installedOptions();
+    // Widgets made now would come last in the window's Tab order, after the
+    // strip; they are put right after the queue list, in their rows' order.
+    QWidget* previous = printerTable;
+    auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
     for (kOption* option : installed) {
         const QString keyword = option->keyword();
         if (isTrueFalseOption(option)) {
@@ -286,6 +293,7 @@ void PrinterTab::buildInstalledOptionWidgets()
             optionWidgets.insert(keyword, box);
             optionLabels.insert(keyword, box);
             installedOptionsGrid->addWidget(box, installedRowCount++, 0, 1, 1, Qt::AlignLeft);
+            chain(box);
         } else {
             auto* combo = new ComboBoxEx;
             combo->setParent(holder);
@@ -300,6 +308,7 @@ void PrinterTab::buildInstalledOptionWidgets()
                                             Qt::AlignLeft | Qt::AlignBottom);
             installedOptionsGrid->addWidget(combo, installedRowCount++, 0, 1, 1,
                                             Qt::AlignLeft | Qt::AlignTop);
+            chain(combo);
         }
     }
 }

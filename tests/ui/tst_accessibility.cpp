@@ -341,6 +341,8 @@ void tst_accessibility::everyControlIsReachedAndNamed()
         if (!strip->isTabEnabled(index))
             continue;
         strip->setCurrentIndex(index);
+        // Widgets made for the queue are shown by the event loop.
+        QCoreApplication::processEvents();
         QWidget* page = strip->currentWidget();
         strip->tabBar()->setFocus(Qt::TabFocusReason);
 
@@ -360,6 +362,13 @@ void tst_accessibility::everyControlIsReachedAndNamed()
         }
         QVERIFY(!order.isEmpty());
         QVERIFY2(page->isAncestorOf(order.first()), qPrintable(strip->tabText(index)));
+        // The queue list first, then the installed options made for the queue.
+        if (page == m_dialog->printerPage()) {
+            QCOMPARE(order.first(), static_cast<QWidget*>(table));
+            QVERIFY2(order.size() > 1 && table->parentWidget() != order.at(1)->parentWidget() &&
+                         page->isAncestorOf(order.at(1)),
+                     qPrintable(describe(order)));
+        }
         QList<QWidget*> tail;
         for (QWidget* widget : qAsConst(order)) {
             if (!page->isAncestorOf(widget))
