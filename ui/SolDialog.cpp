@@ -27,6 +27,7 @@
 #include "ui/Tab.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -118,6 +119,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     }
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+    buttonBox->installEventFilter(this);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &SolDialog::accept);
     connect(buttonBox->button(QDialogButtonBox::Apply), &QAbstractButton::clicked, this,
             &SolDialog::slotButtonApply);
@@ -160,13 +162,21 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 
 SolDialog::~SolDialog() = default;
 
-void SolDialog::showEvent(QShowEvent* event)
+bool SolDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::showEvent(event);
-    for (QAbstractButton* button : buttonBox->buttons()) {
-        if (auto* push = qobject_cast<QPushButton*>(button))
-            push->setDefault(false);
+    if (watched == buttonBox && event->type() == QEvent::Show) {
+        // After the box has handled the event.
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                for (QAbstractButton* button : buttonBox->buttons()) {
+                    if (auto* push = qobject_cast<QPushButton*>(button))
+                        push->setDefault(false);
+                }
+            },
+            Qt::QueuedConnection);
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 template <class T> T* SolDialog::addTab(T* tab)

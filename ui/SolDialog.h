@@ -85,9 +85,10 @@ public slots:
     void togglePublishingFronAndBackLabel();
 
 protected:
-    // The button box makes OK the default button when it is first shown;
-    // the window keeps none, so Enter in a field never applies and closes.
-    void showEvent(QShowEvent* event) override;
+    // The button box makes OK the default button whenever it is shown (the
+    // window system shows it again when it maps the window): the window
+    // keeps none, so Enter in a field never applies and closes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void accept() override;
