@@ -7,6 +7,27 @@
 SolTabWidget::SolTabWidget(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new SolTabBar(this));
+    // The bar itself never selects a disabled entry, but a screen reader's
+    // press action selects any: the strip goes back to the entry it came
+    // from. Connected after the tab widget's own page switch, so the page
+    // follows the way back too.
+    connect(tabBar(), &QTabBar::currentChanged, this, [this](int index) {
+        QTabBar* bar = tabBar();
+        if (index < 0 || bar->isTabEnabled(index)) {
+            lastEnabledIndex = index;
+            return;
+        }
+        int back = (lastEnabledIndex >= 0 && lastEnabledIndex < bar->count() &&
+                    bar->isTabEnabled(lastEnabledIndex))
+                       ? lastEnabledIndex
+                       : -1;
+        for (int i = 0; back < 0 && i < bar->count(); ++i) {
+            if (bar->isTabEnabled(i))
+                back = i;
+        }
+        if (back >= 0)
+            bar->setCurrentIndex(back);
+    });
 }
 
 SolTabBar* SolTabWidget::solTabBar() const

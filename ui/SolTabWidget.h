@@ -21,4 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The last available entry that was current.
+    int lastEnabledIndex = -1;
 };

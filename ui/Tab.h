@@ -127,6 +127,9 @@ public:
     // Why `choice` cannot be chosen now, in the user's language: one line per
     // marked choice (or combination) that forbids it; empty when it is free.
     static QString constraintReason(const OptionChoice* choice);
+    // A choice as a reason names it: its text, or "On"/"Off" for a switch
+    // whose choices are the bare words "True" and "False".
+    static QString reasonText(const OptionChoice* choice);
     // The reason as a tool tip that shows the option texts literally.
     static QString constraintToolTip(const OptionChoice* choice);
     // The tool tip of a widget that stands for a setting the printer lacks.

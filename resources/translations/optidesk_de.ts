@@ -1221,6 +1221,14 @@ Die Liste wird neu geladen.</translation>
             <source>The printer has no such setting.</source>
             <translation>Der Drucker hat diese Einstellung nicht.</translation>
         </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

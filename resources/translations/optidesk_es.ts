@@ -1221,6 +1221,14 @@ Recargando la lista.</translation>
             <source>The printer has no such setting.</source>
             <translation>La impresora no tiene este ajuste.</translation>
         </message>
+        <message>
+            <source>On</source>
+            <translation>Activado</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

@@ -1221,6 +1221,14 @@ Rechargement de la liste.</translation>
             <source>The printer has no such setting.</source>
             <translation>L'imprimante ne dispose pas de ce paramètre.</translation>
         </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

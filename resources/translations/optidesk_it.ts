@@ -1221,6 +1221,14 @@ Ricaricamento elenco in corso.</translation>
             <source>The printer has no such setting.</source>
             <translation>La stampante non dispone di questa impostazione.</translation>
         </message>
+        <message>
+            <source>On</source>
+            <translation>Attivato</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

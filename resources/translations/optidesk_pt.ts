@@ -1221,6 +1221,14 @@ A recarregar a lista.</translation>
             <source>The printer has no such setting.</source>
             <translation>A impressora não tem esta definição.</translation>
         </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
     </context>
     <context>
         <name>TelemetryDialog</name>

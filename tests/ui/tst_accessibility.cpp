@@ -53,6 +53,7 @@ private slots:
     void everyControlIsReachedAndNamed();
     void arrowKeysMoveWithoutPicking();
     void screenReaderActionsPick();
+    void unavailableTabCannotBePressed();
     void dialogsAreReachedAndNamed_data();
     void dialogsAreReachedAndNamed();
     void captionMarkIsSpoken_data();
@@ -495,6 +496,22 @@ void tst_accessibility::screenReaderActionsPick()
     // Nothing more happens once the choice is shown.
     QTest::qWait(50);
     QCOMPARE(clicks.count(), 1);
+}
+
+// Without a queue only the Printer tab is available; a reader's press action
+// on another page tab leaves the strip where it was.
+void tst_accessibility::unavailableTabCannotBePressed()
+{
+    SolTabWidget* strip = m_dialog->tabStrip();
+    QCOMPARE(strip->currentIndex(), 0);
+    QVERIFY(!strip->isTabEnabled(1));
+    QAccessibleInterface* bar = accessible(strip->tabBar());
+    QVERIFY(bar && bar->childCount() > 1);
+    QAccessibleInterface* basic = bar->child(1);
+    QVERIFY(basic && basic->actionInterface());
+    basic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(strip->currentIndex(), 0);
+    QCOMPARE(strip->currentWidget(), static_cast<QWidget*>(m_dialog->printerPage()));
 }
 
 void tst_accessibility::checkReachedAndNamed(QWidget* window, const QString& what)

@@ -288,6 +288,7 @@ private slots:
     void buttonGroupWithEveryChoiceConstrained();
     void reasonNamesWhatForbids();
     void reasonForAGroupOfConditions();
+    void reasonForABareSwitchSaysOnOrOff();
     void reasonIsTranslated();
     void reasonToolTipKeepsOwnToolTip();
     void captionsShowPpdTextLiterally_data();
@@ -618,6 +619,23 @@ void tst_tab::reasonForAGroupOfConditions()
     QCOMPARE(Tab::constraintReason(foldOn),
              QStringLiteral("Not available with Source: Manual feed and Two-sided: Short edge"));
     QVERIFY(Tab::constraintReason(set->option("Fold")->choiceByKeyword("False")).isEmpty());
+}
+
+void tst_tab::reasonForABareSwitchSaysOnOrOff()
+{
+    // The staple switch's choices are the bare words "True" and "False".
+    auto* set = PrinterOptionSet::currentOptionSet();
+    set->setOptionLevel("MediaType", 9); // the switch gives way to nothing here
+    set->addConstraint("cStpl", "True", "MediaType", "Thick");
+    set->addConstraint("cStpl", "False", "MediaType", "Transparency");
+    set->markOptionChoice("cStpl", "True");
+    OptionChoice* thick = set->option("MediaType")->choiceByKeyword("Thick");
+    QVERIFY(thick && thick->isConstrained());
+    QCOMPARE(Tab::constraintReason(thick), QStringLiteral("Not available with Staple: On"));
+    set->markOptionChoice("cStpl", "False");
+    OptionChoice* transparency = set->option("MediaType")->choiceByKeyword("Transparency");
+    QVERIFY(transparency && transparency->isConstrained());
+    QCOMPARE(Tab::constraintReason(transparency), QStringLiteral("Not available with Staple: Off"));
 }
 
 void tst_tab::reasonIsTranslated()
