@@ -28,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void secretsRoundTripThroughApply();
+    void accountIdReachesTheQueue();
 
 private:
     void select(const QString& queue);
@@ -162,6 +163,27 @@ void tst_jobapply::secretsRoundTripThroughApply()
     QCOMPARE(widget<QLineEdit>(QStringLiteral("lnEditBoxPassword"))->text(), secret.left(16));
     QCOMPARE(widget<QLineEdit>(QStringLiteral("lnEditBoxNumber"))->text(), QStringLiteral("0007"));
     QCOMPARE(storage->currentText(), QStringLiteral("Custom box"));
+}
+
+void tst_jobapply::accountIdReachesTheQueue()
+{
+    // The account ID is the accounting option's value: not one of the PPD's
+    // choices, yet stored as the queue's default and accepted on read-back.
+    select(velora);
+    auto* accounting = widget<SolCheckBoxButton>(QStringLiteral("chkButVrManagment"));
+    accounting->setChecked(true);
+    widget<ComboBoxEx>(QStringLiteral("cmbBxVrManagment"))->setCurrentIndex(0);
+    widget<QLineEdit>(QStringLiteral("lnEditAccountID"))->setText(QStringLiteral("4711"));
+    m_dialog->setConstraints();
+    QVERIFY(accounting->isEnabled() && accounting->isChecked());
+    QVERIFY(SolDialog::settingsValid());
+    QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    QCOMPARE(lpoptions(velora).value(QStringLiteral("VrManagment")), QStringLiteral("4711"));
+
+    select(other);
+    select(velora);
+    QVERIFY(accounting->isChecked());
+    QCOMPARE(widget<QLineEdit>(QStringLiteral("lnEditAccountID"))->text(), QStringLiteral("4711"));
 }
 
 QTEST_MAIN(tst_jobapply)

@@ -93,6 +93,7 @@ private slots:
     void eachRuleShowsItsMessage();
     void queueWithNothingStoredLeavesSecretsEmpty();
     void longNonAsciiSecretsRoundTrip();
+    void noFieldTakesALineBreak();
     void boxNumberForms_data();
     void boxNumberForms();
     void privatePrintWithEmptyCode_data();
@@ -412,6 +413,30 @@ void tst_jobtab::queueWithNothingStoredLeavesSecretsEmpty()
              {"AccessCode", "CustomBox", "CustomBoxPassword", "UserLoginName", "UserLoginPass"})
             QVERIFY2(!extra.contains(QLatin1String(key)), key);
     }
+}
+
+void tst_jobtab::noFieldTakesALineBreak()
+{
+    // Every field of the tab and of its account ID dialogs, typed or pasted
+    // (a paste is an insert).
+    select(velora);
+    QList<QLineEdit*> edits = m_tab->findChildren<QLineEdit*>();
+    edits += m_tab->accountIdListDialog()->findChildren<QLineEdit*>();
+    edits += m_tab->accountIdDialog()->findChildren<QLineEdit*>();
+    int checked = 0;
+    for (QLineEdit* lineEdit : qAsConst(edits)) {
+        if (qobject_cast<QComboBox*>(lineEdit->parentWidget()))
+            continue;
+        for (const QString& input : {QStringLiteral("12\n34"), QStringLiteral("56\r\n78")}) {
+            lineEdit->clear();
+            lineEdit->insert(input);
+            QVERIFY2(!lineEdit->text().contains(QLatin1Char('\n')) &&
+                         !lineEdit->text().contains(QLatin1Char('\r')),
+                     qPrintable(lineEdit->accessibleName()));
+        }
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
 }
 
 void tst_jobtab::longNonAsciiSecretsRoundTrip()
