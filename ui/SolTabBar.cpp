@@ -1,5 +1,6 @@
 #include "ui/SolTabBar.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPen>
@@ -30,12 +31,18 @@ void SolTabBar::paintEvent(QPaintEvent*)
         else if (i == currentIndex())
             penColor = Qt::white;
         painter.setPen(penColor);
-        painter.setFont(QFont(QStringLiteral("Arial"), 12));
 
         QRect textRect = rect;
         textRect.setTop(rect.top() + 3);
         textRect.setBottom(rect.bottom() - 3);
         textRect.setLeft(rect.left() + option.iconSize.width() + 17);
+        // A title too long for the entry (some languages' words are) is set
+        // smaller until it fits, rather than cut off.
+        QFont font(QStringLiteral("Arial"), 12);
+        while (font.pointSize() > 8 &&
+               QFontMetrics(font).horizontalAdvance(text) > textRect.width() - 4)
+            font.setPointSize(font.pointSize() - 1);
+        painter.setFont(font);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
 
         // The keyboard focus: a frame inside the chosen entry.

@@ -317,8 +317,48 @@ void Tab::loadOptions()
                 loadCheckBoxButton(button, option);
         }
     }
-    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
+    for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
+        matchOffChoices(button);
         button->refreshDependents();
+    }
+}
+
+void Tab::matchOffChoices(SolCheckBoxButton* button)
+{
+    // A tab may name a dependent's "off" choice "Off", translated; this
+    // printer's PPD may word it otherwise or in another language. The choice
+    // with that text, else the English "Off", else the keyword "None" or
+    // "Off", is the off choice; its text is what the button removes from the
+    // box and marks when switched off.
+    for (QWidget* dependent : button->dependents()) {
+        auto* combo = qobject_cast<ComboBoxEx*>(dependent);
+        if (!combo)
+            continue;
+        // A value the tab set itself since the last match is its own text.
+        const QString current = button->offValueFor(combo);
+        if (!matchedOffValues.contains(combo) || matchedOffValues.value(combo) != current)
+            ownOffValues.insert(combo, current);
+        const QString own = ownOffValues.value(combo);
+        kOption* option = currentOption(keywordOfWidget(combo));
+        // Only a text that means "Off" is looked for otherwise; a tab that
+        // names a choice of its own ("None", say) means that choice.
+        const bool meansOff = own == QLatin1String("Off") || own == tr("Off");
+        if (!meansOff || !option) {
+            button->setOffValue(combo, own);
+            matchedOffValues.insert(combo, own);
+            continue;
+        }
+        OptionChoice* off = option->choiceByText(own);
+        if (!off)
+            off = option->choiceByText(QStringLiteral("Off"));
+        if (!off)
+            off = option->choiceByKeyword(QStringLiteral("None"));
+        if (!off)
+            off = option->choiceByKeyword(QStringLiteral("Off"));
+        const QString matched = off ? off->text() : own;
+        button->setOffValue(combo, matched);
+        matchedOffValues.insert(combo, matched);
+    }
 }
 
 OptionChoice* Tab::storedChoice(kOption* option) const

@@ -178,6 +178,9 @@ protected:
     // own button when it has one (else black & white), disabled.
     void applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton);
     void showSingleColorModel(SolButtonGroup* group, int blackAndWhiteButton);
+    // Finds each dependent combo box's "off" choice in this printer's PPD
+    // (see loadOptions).
+    void matchOffChoices(SolCheckBoxButton* button);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());
@@ -192,6 +195,10 @@ protected:
     QObject* mainDialog;
     QString name;
     QHash<QWidget*, QWidget*> customConstraints;
+    // Per dependent combo box: the tab's own "off" text, and the text last
+    // matched to the printer's PPD.
+    QHash<QWidget*, QString> ownOffValues;
+    QHash<QWidget*, QString> matchedOffValues;
     QHash<QString, QWidget*> optionWidgets;
     QHash<QString, QWidget*> optionLabels;
     QHash<QString, QWidget*> optionIcons;

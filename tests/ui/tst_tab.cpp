@@ -289,6 +289,7 @@ private slots:
     void reasonNamesWhatForbids();
     void reasonForAGroupOfConditions();
     void reasonForABareSwitchSaysOnOrOff();
+    void offChoiceFoundInAnyLanguage();
     void reasonIsTranslated();
     void reasonToolTipKeepsOwnToolTip();
     void captionsShowPpdTextLiterally_data();
@@ -636,6 +637,31 @@ void tst_tab::reasonForABareSwitchSaysOnOrOff()
     OptionChoice* transparency = set->option("MediaType")->choiceByKeyword("Transparency");
     QVERIFY(transparency && transparency->isConstrained());
     QCOMPARE(Tab::constraintReason(transparency), QStringLiteral("Not available with Staple: Off"));
+}
+
+void tst_tab::offChoiceFoundInAnyLanguage()
+{
+    // The tab's "Off" in German ("Aus") while the PPD says "None": the
+    // choice None is the off choice all the same. It leaves the box, and a
+    // switch turned off marks and collects it.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/strings/german")));
+    QCoreApplication::installTranslator(&german);
+    tab->chkButStpl->setOffValue(tab->cmbBxStpl, Tab::tr("Off"));
+    QCOMPARE(tab->chkButStpl->offValueFor(tab->cmbBxStpl), QStringLiteral("Aus"));
+    tab->refresh();
+    QCOMPARE(tab->cmbBxStpl->findText(QStringLiteral("None")), -1);
+    QCOMPARE(tab->cmbBxStpl->findText(QStringLiteral("Aus")), -1);
+    tab->chkButStpl->setChecked(true);
+    tab->cmbBxStpl->setCurrentIndex(tab->cmbBxStpl->findText(QStringLiteral("Dual left")));
+    QCOMPARE(marked("Stpl"), QStringLiteral("Dual"));
+    tab->chkButStpl->setChecked(false);
+    QCOMPARE(marked("Stpl"), QStringLiteral("None"));
+    QCOMPARE(tab->collectValues().value(QStringLiteral("Stpl")), QStringLiteral("None"));
+    // The tab's own text is kept for the next printer.
+    tab->refresh();
+    QCOMPARE(tab->cmbBxStpl->findText(QStringLiteral("None")), -1);
+    QCoreApplication::removeTranslator(&german);
 }
 
 void tst_tab::reasonIsTranslated()
