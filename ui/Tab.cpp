@@ -32,6 +32,7 @@ const QString toolTipStyle = QStringLiteral(
 const char* const reasonToolTipProperty = "solReasonToolTip";
 const char* const ownToolTipProperty = "solOwnToolTip";
 const char* const describedToolTipProperty = "solDescribedToolTip";
+const char* const ownCaptionProperty = "solOwnCaption";
 
 // Check box texts treat "&" as a shortcut marker; option texts are literal.
 QString literalButtonText(const QString& text)
@@ -440,6 +441,12 @@ void Tab::updateOptionLabels()
 
     for (auto it = optionLabels.cbegin(); it != optionLabels.cend(); ++it) {
         kOption* option = currentOption(it.key());
+        // The caption the tab made: shown again when a printer lacks the
+        // option, instead of the last printer's text.
+        QWidget* caption = it.value();
+        if (!caption->property(ownCaptionProperty).isValid() &&
+            (qobject_cast<QLabel*>(caption) || qobject_cast<QCheckBox*>(caption)))
+            caption->setProperty(ownCaptionProperty, caption->property("text"));
         if (auto* label = qobject_cast<QLabel*>(it.value())) {
             if (option) {
                 // The option text comes from the PPD: always literal.
@@ -447,6 +454,7 @@ void Tab::updateOptionLabels()
                 label->setText(option->text() + QLatin1Char(':'));
                 label->setEnabled(true);
             } else {
+                label->setText(label->property(ownCaptionProperty).toString());
                 label->setEnabled(false);
             }
         } else if (auto* box = qobject_cast<QCheckBox*>(it.value())) {
@@ -454,6 +462,7 @@ void Tab::updateOptionLabels()
                 box->setText(literalButtonText(option->text()));
                 box->setEnabled(true);
             } else {
+                box->setText(box->property(ownCaptionProperty).toString());
                 box->setChecked(false);
                 box->setEnabled(false);
             }

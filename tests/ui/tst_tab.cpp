@@ -290,6 +290,7 @@ private slots:
     void reasonForAGroupOfConditions();
     void reasonForABareSwitchSaysOnOrOff();
     void offChoiceFoundInAnyLanguage();
+    void missingOptionShowsTheTabsCaption();
     void reasonIsTranslated();
     void reasonToolTipKeepsOwnToolTip();
     void captionsShowPpdTextLiterally_data();
@@ -662,6 +663,24 @@ void tst_tab::offChoiceFoundInAnyLanguage()
     tab->refresh();
     QCOMPARE(tab->cmbBxStpl->findText(QStringLiteral("None")), -1);
     QCoreApplication::removeTranslator(&german);
+}
+
+void tst_tab::missingOptionShowsTheTabsCaption()
+{
+    // A printer that words the media type "Paper Type", then one without it:
+    // the greyed caption is the tab's own again, not the last printer's.
+    PrinterOptionSet::setCurrentOptionSet(sampleSet(QStringLiteral("Paper Type")));
+    tab->refresh();
+    QCOMPARE(tab->lblMediaType->text(), QStringLiteral("Paper Type:"));
+    auto* bare = new PrinterOptionSet;
+    bare->setPrinterName(QStringLiteral("bare"));
+    addOption(bare, "InputSlot", "Source", 2, {{"Auto", "Automatic"}}, "Auto");
+    PrinterOptionSet::setCurrentOptionSet(bare);
+    tab->refresh();
+    QCOMPARE(tab->lblMediaType->text(), QStringLiteral("Media type:"));
+    QVERIFY(!tab->lblMediaType->isEnabled());
+    QCOMPARE(tab->chkBxFold->text(), QStringLiteral("Fold"));
+    QVERIFY(!tab->chkBxFold->isEnabled());
 }
 
 void tst_tab::reasonIsTranslated()
