@@ -646,13 +646,20 @@ void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
     if (constrained) {
         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
         item->setData(box->palette().color(QPalette::Disabled, QPalette::Text), Qt::ForegroundRole);
-        item->setData(toolTip.isEmpty() ? QVariant() : QVariant(toolTip), Qt::ToolTipRole);
-        item->setData(toolTip.isEmpty()
-                          ? QVariant()
-                          : QVariant(Qt::mightBeRichText(toolTip)
-                                         ? QTextDocumentFragment::fromHtml(toolTip).toPlainText()
-                                         : toolTip),
-                      Qt::AccessibleDescriptionRole);
+        // The plain-text reason for screen readers, made again only when
+        // the reason changed.
+        const QVariant shown = item->data(Qt::ToolTipRole);
+        if (!shown.isValid() || shown.toString() != toolTip ||
+            !item->data(Qt::AccessibleDescriptionRole).isValid()) {
+            item->setData(toolTip.isEmpty() ? QVariant() : QVariant(toolTip), Qt::ToolTipRole);
+            item->setData(
+                toolTip.isEmpty()
+                    ? QVariant()
+                    : QVariant(Qt::mightBeRichText(toolTip)
+                                   ? QTextDocumentFragment::fromHtml(toolTip).toPlainText()
+                                   : toolTip),
+                Qt::AccessibleDescriptionRole);
+        }
     } else {
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(QVariant(), Qt::ForegroundRole);
