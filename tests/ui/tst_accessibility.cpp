@@ -73,6 +73,8 @@ private:
     // One of several exclusive choices (a button group's, radio buttons) is
     // reached when the Tab key reached any of them: the arrows do the rest.
     static bool choiceReached(QWidget* control, const QSet<QWidget*>& reached);
+    // The queue list's row of `queue`, -1 when it is not listed.
+    int rowOf(const QString& queue) const;
     static QString describe(const QList<QWidget*>& widgets);
     // Walks once round `window`'s focus chain and checks that every control
     // in it was reached and has a name.
@@ -189,6 +191,16 @@ QList<QWidget*> tst_accessibility::operableControls(QWidget* root)
         controls.append(widget);
     }
     return controls;
+}
+
+int tst_accessibility::rowOf(const QString& queue) const
+{
+    QTableWidget* table = m_dialog->printerPage()->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == queue)
+            return row;
+    }
+    return -1;
 }
 
 QString tst_accessibility::describe(const QList<QWidget*>& widgets)
@@ -323,10 +335,9 @@ void tst_accessibility::keyboardOnlyApply()
 void tst_accessibility::everyControlIsReachedAndNamed()
 {
     QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == QLatin1String("Velora_C6020"))
-            table->setCurrentCell(row, 0);
-    }
+    const int row = rowOf(QStringLiteral("Velora_C6020"));
+    QVERIFY(row >= 0);
+    table->setCurrentCell(row, 0);
     QVERIFY(PrinterOptionSet::currentOptionSet());
     m_watcher->clear();
 
@@ -463,11 +474,7 @@ void tst_accessibility::arrowKeysMoveWithoutPicking()
 void tst_accessibility::screenReaderActionsPick()
 {
     QTableWidget* table = m_dialog->printerPage()->table();
-    int row = -1;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->item(r, 0)->text() == QLatin1String("Velora_C6020"))
-            row = r;
-    }
+    const int row = rowOf(QStringLiteral("Velora_C6020"));
     QVERIFY(row >= 0);
     QAccessibleTableInterface* tableFace = accessible(table)->tableInterface();
     QVERIFY(tableFace);
@@ -559,10 +566,9 @@ void tst_accessibility::dialogsAreReachedAndNamed()
 {
     QFETCH(QString, dialog);
     QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == QLatin1String("Velora_C6020"))
-            table->setCurrentCell(row, 0);
-    }
+    const int row = rowOf(QStringLiteral("Velora_C6020"));
+    QVERIFY(row >= 0);
+    table->setCurrentCell(row, 0);
     QVERIFY(PrinterOptionSet::currentOptionSet());
     m_watcher->clear();
 
