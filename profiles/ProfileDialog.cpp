@@ -29,6 +29,10 @@ constexpr int smallestWidth = 450;
 constexpr int smallestHeight = 500;
 // Rows of the details tree shown without scrolling.
 constexpr int detailRows = 16;
+// The width of the details tree: room for a caption and a value.
+constexpr int detailsWidth = 500;
+// The caption column is never narrower than this.
+constexpr int captionWidth = 190;
 
 } // namespace
 
@@ -53,14 +57,14 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
     detailsTree = new QTreeWidget(this);
     detailsTree->setColumnCount(2);
     detailsTree->setHeaderLabels({tr("Item"), tr("Detail")});
-    detailsTree->setColumnWidth(0, 190);
+    detailsTree->setColumnWidth(0, captionWidth);
     detailsTree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     detailsTree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Long values (a model name, an e-mail address) scroll instead of
-    // being cut off.
+    // Columns as wide as their texts (see fitDetailColumns()): long values
+    // (a model name, an e-mail address) scroll instead of being cut off.
     detailsTree->header()->setStretchLastSection(false);
-    detailsTree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    detailsTree->setMinimumHeight(detailRows * (detailsTree->fontMetrics().height() + 4));
+    detailsTree->setMinimumSize(detailsWidth,
+                                detailRows * (detailsTree->fontMetrics().height() + 4));
 
     saveButton = new QPushButton(tr("Save") + QStringLiteral("..."), this);
     editButton = new QPushButton(tr("Edit..."), this);
@@ -131,6 +135,20 @@ void ProfileDialog::showEvent(QShowEvent* event)
     // would shrink the window to its content.
     setFixedSize(sizeHint().expandedTo(QSize(smallestWidth, smallestHeight)));
     QDialog::showEvent(event);
+    // The tree has its final width only now.
+    fitDetailColumns();
+}
+
+void ProfileDialog::fitDetailColumns()
+{
+    // Every caption whole, in any language; the values at least as wide as
+    // their longest text, and else to the tree's right edge.
+    detailsTree->resizeColumnToContents(0);
+    const int captions = qMax(captionWidth, detailsTree->columnWidth(0));
+    detailsTree->setColumnWidth(0, captions);
+    detailsTree->resizeColumnToContents(1);
+    detailsTree->setColumnWidth(
+        1, qMax(detailsTree->columnWidth(1), detailsTree->viewport()->width() - captions));
 }
 
 void ProfileDialog::show()
@@ -201,6 +219,7 @@ void ProfileDialog::showProfileDetails(int row)
 {
     detailsTree->clear();
     showDetails(row == 0 ? factoryDefaultDetails() : loadProfileDetails(profilePath(row)));
+    fitDetailColumns();
 }
 
 QHash<QString, QString> ProfileDialog::loadProfileDetails(const QString& path) const

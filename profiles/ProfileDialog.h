@@ -73,6 +73,7 @@ private:
     void addProfileRow(const QString& name);
     void showProfileDetails(int row);
     void showDetails(const QHash<QString, QString>& details);
+    void fitDetailColumns();
 
     // The option sets of the profiles' printer models while the list is open.
     mutable ModelOptionSets modelSets;
