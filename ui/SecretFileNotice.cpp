@@ -4,13 +4,20 @@
 
 #include <QMessageBox>
 
+SecretFileNotice* SecretFileNotice::s_active = nullptr;
+
 SecretFileNotice::SecretFileNotice(QWidget* window) : QObject(window), m_window(window)
 {
-    SecretFileMode::setOwnerOnlyNotice([this] { show(); });
+    s_active = this;
+    SecretFileMode::setOwnerOnlyNotice(&SecretFileNotice::showActive);
 }
 
 SecretFileNotice::~SecretFileNotice()
 {
+    // Another window's notice stays.
+    if (s_active != this)
+        return;
+    s_active = nullptr;
     SecretFileMode::setOwnerOnlyNotice(nullptr);
 }
 
@@ -22,8 +29,11 @@ QString SecretFileNotice::text()
               "print filter cannot read it.");
 }
 
-void SecretFileNotice::show()
+void SecretFileNotice::showActive()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Warning"), text(), QMessageBox::Ok, m_window);
+    if (!s_active)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), text(), QMessageBox::Ok,
+                    s_active->m_window);
     box.exec();
 }

@@ -7,7 +7,8 @@
 // Tells the user, once per run and over the main window, when a file that
 // holds a password or an access code had to be kept readable by the user
 // only (no ACLs on the settings folder's file system): the print filter may
-// then be unable to read it. The notice stands while this object lives.
+// then be unable to read it. The notice of the window created last stands
+// while that window lives.
 class SecretFileNotice : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,8 @@ public:
     static QString text();
 
 private:
-    void show();
+    static void showActive();
 
     QPointer<QWidget> m_window;
+    static SecretFileNotice* s_active;
 };

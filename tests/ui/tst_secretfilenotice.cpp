@@ -24,6 +24,7 @@ private slots:
     void translated_data();
     void translated();
     void nothingAfterTheWindowIsGone();
+    void anEarlierWindowGoingLeavesTheNotice();
 
 private:
     QTemporaryDir m_dir;
@@ -92,6 +93,20 @@ void tst_secretfilenotice::nothingAfterTheWindowIsGone()
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(m_dir.path() + "/C.cfg").constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0600));
+}
+
+void tst_secretfilenotice::anEarlierWindowGoingLeavesTheNotice()
+{
+    SecretFileMode::simulateAclsUnsupported(true);
+    ModalWatcher watcher;
+    auto* first = new QWidget;
+    new SecretFileNotice(first);
+    QWidget second;
+    new SecretFileNotice(&second);
+    delete first;
+    QVERIFY(UserSettings::writeFileAtomically(m_dir.path() + "/D.cfg", "AccessCode=0e\n"));
+    QTest::qWait(100);
+    QCOMPARE(watcher.texts(), QStringList{SecretFileNotice::text()});
 }
 
 QTEST_MAIN(tst_secretfilenotice)
