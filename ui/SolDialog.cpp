@@ -21,6 +21,7 @@
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/SecretFileNotice.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolTabWidget.h"
@@ -59,6 +60,10 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
         TelemetryDialog consentDialog;
         consentDialog.exec();
     }
+
+    // A settings or profile file with a secret that only the user can read
+    // is told about, once, over this window.
+    new SecretFileNotice(this);
 
     // 5-6. A fixed window on the background picture.
     setFixedSize(800, 735);

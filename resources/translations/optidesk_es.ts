@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Debe hacer clic en Verificar después de realizar cambios.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>No se puede confiar en el certificado de %1.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>El certificado ha caducado.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>El certificado todavía no es válido.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>El certificado se emitió para otro nombre de host.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>El certificado está autofirmado.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>El certificado lo emitió una autoridad que el sistema no conoce.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>El certificado no es válido.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>La carpeta de ajustes no permite que el filtro de impresión lea un archivo que contiene una contraseña o un código de acceso, por lo que ese archivo solo puede leerlo usted. La impresión con el servicio de gestión de impresión, un código de acceso o un inicio de sesión puede fallar porque el filtro de impresión no puede leerlo.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1440,6 +1479,18 @@ Recargando la lista.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>El certificado del servidor no es de confianza.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>El servidor no respondió a tiempo.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>La respuesta del servidor es demasiado grande.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>No se puede confiar en el certificado del servidor.</translation>
         </message>
     </context>
     <context>

@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Depois de fazer alterações, tem de clicar em Verificar.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>O certificado de %1 não pode ser considerado fidedigno.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>O certificado expirou.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>O certificado ainda não é válido.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>O certificado foi emitido para outro nome de anfitrião.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>O certificado é autoassinado.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>O certificado foi emitido por uma autoridade que o sistema não conhece.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>O certificado não é válido.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>A pasta das definições não permite que o filtro de impressão leia um ficheiro que contém uma palavra-passe ou um código de acesso, pelo que esse ficheiro só pode ser lido por si. A impressão com o serviço de gestão de impressão, um código de acesso ou um início de sessão pode falhar, porque o filtro de impressão não o consegue ler.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1440,6 +1479,18 @@ A recarregar a lista.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>O certificado do servidor não é fidedigno.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>O servidor não respondeu a tempo.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>A resposta do servidor é demasiado grande.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>O certificado do servidor não pode ser considerado fidedigno.</translation>
         </message>
     </context>
     <context>
