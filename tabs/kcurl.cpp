@@ -101,6 +101,9 @@ quint64 kcurl::postLogin(const QString& baseUrl, const QString& user, const QStr
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/*"));
     request.setRawHeader("charsets", "utf-8");
     request.setRawHeader("User-Agent", "VRP");
+    // Asked for compressed, a small reply could unpack into far more than
+    // the reply limit before a byte of it is read; a policy reply is small.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     // The server's own form: the values stand as typed, without percent-encoding.
