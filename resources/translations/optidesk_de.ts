@@ -1308,6 +1308,10 @@ Die Liste wird neu geladen.</translation>
             <translation>Eigenes Wasserzeichen:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Ein Name beginnt mit einem sichtbaren Zeichen und enthält keinen Tabulator und kein anderes Steuerzeichen, nach dem ersten Zeichen kein „#“ und höchstens 32 Zeichen.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Wasserzeichen wiederholen</translation>
         </message>

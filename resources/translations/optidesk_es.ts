@@ -1308,6 +1308,10 @@ Recargando la lista.</translation>
             <translation>Marca de agua personalizada:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nombre empieza por un carácter visible y no contiene tabulaciones ni otros caracteres de control, ningún «#» después del primer carácter y como máximo 32 caracteres.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Repetir la marca de agua</translation>
         </message>

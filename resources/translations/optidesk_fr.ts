@@ -1308,6 +1308,10 @@ Rechargement de la liste.</translation>
             <translation>Filigrane personnalisé :</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nom commence par un caractère visible et ne contient ni tabulation ni autre caractère de contrôle, aucun « # » après son premier caractère et au plus 32 caractères.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Répéter le filigrane</translation>
         </message>

@@ -1308,6 +1308,10 @@ A recarregar a lista.</translation>
             <translation>Marca d'água personalizada:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Um nome começa com um carácter visível e não contém tabulações nem outros caracteres de controlo, nenhum «#» depois do primeiro carácter e no máximo 32 caracteres.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Repetir a marca d'água</translation>
         </message>
