@@ -442,7 +442,10 @@ void JobTab::layOut()
     right->setColumnStretch(13, 1);
     right->setRowStretch(14, 1);
 
+    // The tab's own margins frame the page; the box adds none of its own, so
+    // the longest entries of both columns fit side by side.
     auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(left);
     box->addWidget(newLine(QFrame::VLine, this), 1);
     box->addLayout(right);

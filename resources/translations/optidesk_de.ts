@@ -462,15 +462,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Auftragsname + Datum und Uhrzeit</translation>
+            <translation>Name + Datum und Uhrzeit</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Vorhandene Datei ersetzen</translation>
+            <translation>Datei ersetzen</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Bestimmte Kontonummer verwenden</translation>
+            <translation>Kontonummer eingeben</translation>
         </message>
         <message>
             <source>Select account ID</source>

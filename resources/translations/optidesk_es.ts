@@ -462,15 +462,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nombre del trabajo + fecha y hora</translation>
+            <translation>Nombre + fecha y hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Reemplazar el archivo existente</translation>
+            <translation>Reemplazar el archivo</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Usar un ID de cuenta concreto</translation>
+            <translation>Indicar un ID de cuenta</translation>
         </message>
         <message>
             <source>Select account ID</source>

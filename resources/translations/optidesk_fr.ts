@@ -462,15 +462,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nom du travail + date et heure</translation>
+            <translation>Nom + date et heure</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Remplacer le fichier existant</translation>
+            <translation>Remplacer le fichier</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utiliser un ID de compte précis</translation>
+            <translation>Saisir un ID de compte</translation>
         </message>
         <message>
             <source>Select account ID</source>

@@ -462,15 +462,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nome do trabalho + data e hora</translation>
+            <translation>Nome + data e hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Substituir ficheiro existente</translation>
+            <translation>Substituir o ficheiro</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utilizar ID de conta específico</translation>
+            <translation>Indicar ID de conta</translation>
         </message>
         <message>
             <source>Select account ID</source>
