@@ -490,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Auftragsname + Datum und Uhrzeit</translation>
+            <translation>Name + Datum und Uhrzeit</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Vorhandene Datei ersetzen</translation>
+            <translation>Datei ersetzen</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Bestimmte Kontonummer verwenden</translation>
+            <translation>Kontonummer eingeben</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1365,6 +1365,10 @@ Die Liste wird neu geladen.</translation>
         <message>
             <source>Custom watermark:</source>
             <translation>Eigenes Wasserzeichen:</translation>
+        </message>
+        <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Ein Name beginnt mit einem sichtbaren Zeichen und enthält keinen Tabulator und kein anderes Steuerzeichen, nach dem ersten Zeichen kein „#“ und höchstens 32 Zeichen.</translation>
         </message>
         <message>
             <source>Repeat watermark</source>

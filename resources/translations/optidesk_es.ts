@@ -490,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nombre del trabajo + fecha y hora</translation>
+            <translation>Nombre + fecha y hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Reemplazar el archivo existente</translation>
+            <translation>Reemplazar el archivo</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Usar un ID de cuenta concreto</translation>
+            <translation>Indicar un ID de cuenta</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1365,6 +1365,10 @@ Recargando la lista.</translation>
         <message>
             <source>Custom watermark:</source>
             <translation>Marca de agua personalizada:</translation>
+        </message>
+        <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nombre empieza por un carácter visible y no contiene tabulaciones ni otros caracteres de control, ningún «#» después del primer carácter y como máximo 32 caracteres.</translation>
         </message>
         <message>
             <source>Repeat watermark</source>

@@ -490,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nom du travail + date et heure</translation>
+            <translation>Nom + date et heure</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Remplacer le fichier existant</translation>
+            <translation>Remplacer le fichier</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utiliser un ID de compte précis</translation>
+            <translation>Saisir un ID de compte</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1365,6 +1365,10 @@ Rechargement de la liste.</translation>
         <message>
             <source>Custom watermark:</source>
             <translation>Filigrane personnalisé :</translation>
+        </message>
+        <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nom commence par un caractère visible et ne contient ni tabulation ni autre caractère de contrôle, aucun « # » après son premier caractère et au plus 32 caractères.</translation>
         </message>
         <message>
             <source>Repeat watermark</source>

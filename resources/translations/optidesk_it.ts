@@ -1367,6 +1367,10 @@ Ricaricamento elenco in corso.</translation>
             <translation>Filigrana personalizzata:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nome inizia con un carattere visibile e non contiene tabulazioni o altri caratteri di controllo, nessun &quot;#&quot; dopo il primo carattere e al massimo 32 caratteri.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Ripeti la filigrana</translation>
         </message>

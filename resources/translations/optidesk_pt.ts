@@ -490,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nome do trabalho + data e hora</translation>
+            <translation>Nome + data e hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Substituir ficheiro existente</translation>
+            <translation>Substituir o ficheiro</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utilizar ID de conta específico</translation>
+            <translation>Indicar ID de conta</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1365,6 +1365,10 @@ A recarregar a lista.</translation>
         <message>
             <source>Custom watermark:</source>
             <translation>Marca d'água personalizada:</translation>
+        </message>
+        <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Um nome começa com um carácter visível e não contém tabulações nem outros caracteres de controlo, nenhum «#» depois do primeiro carácter e no máximo 32 caracteres.</translation>
         </message>
         <message>
             <source>Repeat watermark</source>
