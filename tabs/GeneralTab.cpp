@@ -244,8 +244,6 @@ void GeneralTab::prepareRefresh()
     ChoiceButtonNames::match(butGroupCol, currentOption(collateKeyword));
     ChoiceButtonNames::match(butGroupDuplex, currentOption(duplexKeyword));
     ChoiceButtonNames::match(butGroupColorModelGeneral, currentOption(colorModelKeyword));
-    ChoiceButtonNames::matchColourModes(butGroupColorModelGeneral, currentOption(colorModelKeyword),
-                                        0, blackAndWhiteButton);
 }
 
 void GeneralTab::updateCaptions()
