@@ -1,5 +1,6 @@
 #include "model/SyntheticOptions.h"
 
+#include "model/ChoiceMeaning.h"
 #include "model/PrinterOptionSet.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,9 @@ void SyntheticOptions::copySharedConflicts(PrinterOptionSet* set, const QString&
     if (!option)
         return;
     QList<OptionChoice*> choices;
+    // Every choice but the off one (None, Off, False... as the PPD keys it).
     for (OptionChoice* choice : option->choices()) {
-        if (choice->keyword() != QLatin1String("None"))
+        if (!ChoiceMeaning::isOff(choice))
             choices.append(choice);
     }
     if (choices.isEmpty())

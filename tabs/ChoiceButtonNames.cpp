@@ -1,5 +1,7 @@
 #include "tabs/ChoiceButtonNames.h"
 
+#include "model/ChoiceMeaning.h"
+#include "model/OptionChoice.h"
 #include "model/kOption.h"
 #include "ui/SolButtonGroup.h"
 
@@ -41,4 +43,18 @@ void ChoiceButtonNames::match(SolButtonGroup* group, kOption* option)
     }
     if (renamed)
         group->constructLabel();
+}
+
+void ChoiceButtonNames::matchColourModes(SolButtonGroup* group, const kOption* colorModel,
+                                         int colourButton, int greyButton)
+{
+    if (!group)
+        return;
+    const OptionChoice* colour = ChoiceMeaning::colourChoice(colorModel);
+    const OptionChoice* grey = ChoiceMeaning::greyChoice(colorModel);
+    group->setButtonKeywords(colourButton,
+                             colour ? QStringList{colour->keyword()}
+                                    : QStringList{QStringLiteral("CMYK"), QStringLiteral("RGB")});
+    group->setButtonKeywords(greyButton, grey ? QStringList{grey->keyword()}
+                                              : QStringList{QStringLiteral("Gray")});
 }

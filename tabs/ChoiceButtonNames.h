@@ -27,4 +27,11 @@ public:
     // that one, else the translated text. A null option restores the
     // translated names. The caption follows the checked button's new name.
     static void match(SolButtonGroup* group, kOption* option);
+
+    // Points the colour and the grey button of a colour-mode group at this
+    // printer's colour and grey choices, whatever their keywords (CMYK, KCMY,
+    // RGB... and Gray, Mono, K...); without such a choice, at CMYK or RGB
+    // and at Gray.
+    static void matchColourModes(SolButtonGroup* group, const kOption* colorModel, int colourButton,
+                                 int greyButton);
 };

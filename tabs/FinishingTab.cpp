@@ -1,5 +1,6 @@
 #include "tabs/FinishingTab.h"
 
+#include "model/ChoiceMeaning.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
@@ -36,7 +37,8 @@ const QString engineeringFoldSwitch = QStringLiteral("cEngrFld");
 const QString punchSwitch = QStringLiteral("cHole");
 const QString stapleSwitch = QStringLiteral("cStpl");
 
-// FldA's choices, one per fold type, and the choice that means "no fold".
+// FldA's choices, one per fold type. The choice that means "no fold" is
+// whatever the PPD keys as its off choice (None, Off, False...).
 const QString biFoldChoice = QStringLiteral("Bifold");
 const QString triFoldChoice = QStringLiteral("Trifold");
 const QString zFoldChoice = QStringLiteral("Zfold");
@@ -51,12 +53,6 @@ const QString offsetChoice = QStringLiteral("Jog");
 const QString rotateCopiesChoice = QStringLiteral("Rot");
 const int offsetButton = 1;
 const int rotateCopiesButton = 2;
-
-// Stored staple and punch choices that mean the feature is on.
-const QStringList stapleWords = {QStringLiteral("Center"), QStringLiteral("Rear"),
-                                 QStringLiteral("Front"), QStringLiteral("BookletStitch"),
-                                 QStringLiteral("Internal")};
-const QString punchWord = QStringLiteral("Hole");
 
 const int foldComboWidth = 200;
 
@@ -369,10 +365,14 @@ void FinishingTab::markFold()
     const int checked = int(tri) + int(bi) + int(z) + int(engineering);
 
     if (checked == 0) {
+        // No fold: each fold setting takes its own off choice.
         for (const QString& keyword :
              {foldKeyword, triFoldSideKeyword, triFoldDirectionKeyword, triFoldSheetsKeyword,
-              biFoldSideKeyword, biFoldSheetsKeyword})
-            set->markOptionChoice(keyword, noneChoice);
+              biFoldSideKeyword, biFoldSheetsKeyword}) {
+            kOption* option = set->option(keyword);
+            if (OptionChoice* off = ChoiceMeaning::offChoice(option))
+                option->markChoice(off);
+        }
         for (const QString& keyword :
              {biFoldSwitch, triFoldSwitch, zFoldSwitch, engineeringFoldSwitch})
             set->markOptionChoice(keyword, falseChoice);
@@ -441,9 +441,10 @@ void FinishingTab::toggleStaple(bool toggled)
         cmbBxScnt->setCurrentIndex(0);
         return;
     }
-    // A printer with at most two staple methods chooses the method itself.
+    // A printer with at most two staple methods chooses the method itself;
+    // one without any has nothing to choose.
     kOption* method = currentOption(stapleMethodKeyword);
-    const bool choosable = !method || method->choiceCount() > 2;
+    const bool choosable = method && method->choiceCount() > 2;
     cmbBxScnt->setEnabled(choosable);
     lblScnt->setEnabled(choosable);
 }
@@ -550,17 +551,18 @@ void FinishingTab::loadFold()
     checkFoldConstraints();
 }
 
+bool FinishingTab::storedChoiceIsOn(const QString& keyword) const
+{
+    // Any stored choice of the printer's other than its off choice.
+    kOption* option = currentOption(keyword);
+    const QString stored = storedValue(keyword);
+    OptionChoice* choice = option && !stored.isEmpty() ? option->choiceByKeyword(stored) : nullptr;
+    return choice && !ChoiceMeaning::isOff(choice);
+}
+
 void FinishingTab::loadStaple()
 {
-    if (!currentOption(stapleKeyword)) {
-        chkButStpl->setChecked(false);
-        return;
-    }
-    const QString stored = storedValue(stapleKeyword);
-    bool on = false;
-    for (const QString& word : stapleWords)
-        on = on || stored.contains(word);
-    chkButStpl->setChecked(on);
+    chkButStpl->setChecked(currentOption(stapleKeyword) && storedChoiceIsOn(stapleKeyword));
 }
 
 void FinishingTab::loadPunch()
@@ -571,7 +573,7 @@ void FinishingTab::loadPunch()
         return;
     }
     lblHolePunch->setEnabled(true);
-    chkButPnch->setChecked(storedValue(punchKeyword).contains(punchWord));
+    chkButPnch->setChecked(storedChoiceIsOn(punchKeyword));
 }
 
 void FinishingTab::loadRotate()
@@ -647,16 +649,6 @@ void FinishingTab::clearConstraintMarks()
 // ---------------------------------------------------------------------------
 // Collecting values
 
-QString FinishingTab::offChoiceKeyword(kOption* option, const QString& offText)
-{
-    if (!option)
-        return QString();
-    if (option->hasChoice(noneChoice))
-        return noneChoice;
-    // A PPD without "None" may still have an off choice of its own.
-    return offText == noDefault ? QString() : choiceKeywordForText(option, offText);
-}
-
 QHash<QString, QString> FinishingTab::collectValues()
 {
     collectedValues.clear();
@@ -680,7 +672,7 @@ QHash<QString, QString> FinishingTab::collectValues()
         else if (chkButTriFldZ->isChecked())
             value = zFoldChoice;
         else
-            value = offChoiceKeyword(fold, tr("Off"));
+            value = ChoiceMeaning::offKeyword(fold);
         if (!value.isEmpty())
             collectedValues.insert(foldKeyword, value);
     }
@@ -694,12 +686,11 @@ QHash<QString, QString> FinishingTab::collectValues()
             kOption* option = currentOption(keyword);
             if (!option)
                 continue; // captions are not bound
-            const QString off = offChoiceKeyword(option, button->offValueFor(dependent));
             // Without any off choice the printer's own default applies.
-            if (off.isEmpty())
-                collectedValues.remove(keyword);
+            if (OptionChoice* off = offChoiceOf(button, dependent, option))
+                collectedValues.insert(keyword, off->keyword());
             else
-                collectedValues.insert(keyword, off);
+                collectedValues.remove(keyword);
         }
     }
     return collectedValues;

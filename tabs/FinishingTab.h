@@ -19,8 +19,9 @@ class SolCheckBoxButton;
 // (cTriFld, cTriFldZ, cBiFld, cEngrFld). markFold() writes the switches into
 // FldA and the fold settings; collectValues() reports FldA from them.
 //
-// A switch that is off reports its dependent settings as "None": the printer
-// does not staple, punch or fold.
+// A switch that is off reports its dependent settings' off choices (None,
+// Off, False... as the PPD keys them): the printer does not staple, punch or
+// fold.
 class FinishingTab : public Tab
 {
     Q_OBJECT
@@ -82,8 +83,9 @@ private:
     void layoutWidgets();
     SolCheckBoxButton* newSwitch(const QString& caption, const QString& iconPath,
                                  const QString& accessibleName);
-    // The choice keyword a switched-off feature reports for `option`.
-    static QString offChoiceKeyword(kOption* option, const QString& offText);
+    // Whether the user's stored choice for `keyword` switches the feature
+    // on: any choice of the printer's but its off choice.
+    bool storedChoiceIsOn(const QString& keyword) const;
 
     QList<SolCheckBoxButton*> foldButtons() const;
 

@@ -1,5 +1,6 @@
 #include "tabs/ImagingTab.h"
 
+#include "model/ChoiceMeaning.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
@@ -43,11 +44,8 @@ const int tonerOnButton = 1;
 const int fullColorButton = 0;
 const int blackAndWhiteButton = 1;
 
-// Toner saving with levels: Off and five levels.
-const int leveledChoiceCount = 6;
 // The level that stands for "On" without a level of its own: the third.
-const int middleLevelIndex = 2;
-const QString middleLevel = QStringLiteral("Level3");
+const int middleLevel = 3;
 
 const int comboWidth = 175;
 
@@ -88,13 +86,66 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 
 bool isColorChoice(const OptionChoice* choice)
 {
-    return choice && (choice->keyword() == QLatin1String("CMYK") ||
-                      choice->keyword() == QLatin1String("RGB"));
+    return choice && ChoiceMeaning::isColour(choice->keyword());
 }
 
-bool savesToner(const QString& choiceKeyword)
+// Toner saving switched off: the option's off choice (Off, False...), else
+// its first choice.
+OptionChoice* tonerOffChoice(const kOption* toner)
 {
-    return choiceKeyword == QLatin1String("On") || choiceKeyword.contains(QLatin1String("Level"));
+    if (!toner || toner->choiceCount() == 0)
+        return nullptr;
+    OptionChoice* off = ChoiceMeaning::offChoice(toner);
+    return off ? off : toner->choices().constFirst();
+}
+
+// The saving levels: every choice but the off one and a bare "on" (On, True).
+QList<OptionChoice*> tonerLevels(const kOption* toner)
+{
+    QList<OptionChoice*> levels;
+    if (!toner)
+        return levels;
+    const OptionChoice* off = tonerOffChoice(toner);
+    const OptionChoice* on = ChoiceMeaning::onChoice(toner);
+    for (OptionChoice* choice : toner->choices()) {
+        if (choice != off && choice != on)
+            levels.append(choice);
+    }
+    return levels;
+}
+
+// A printer that offers a choice of levels shows them in a list.
+bool hasLevelList(const kOption* toner)
+{
+    return tonerLevels(toner).size() > 1;
+}
+
+// Toner saving switched on without a level: the bare "on" choice, else the
+// only choice besides off.
+OptionChoice* tonerOnChoice(const kOption* toner)
+{
+    if (OptionChoice* on = ChoiceMeaning::onChoice(toner))
+        return on;
+    const QList<OptionChoice*> levels = tonerLevels(toner);
+    return levels.isEmpty() ? nullptr : levels.constFirst();
+}
+
+// The level shown when nothing else is: the third, else the middle one.
+OptionChoice* tonerMiddleLevel(const kOption* toner)
+{
+    if (OptionChoice* third = ChoiceMeaning::choiceOfLevel(toner, middleLevel))
+        return third;
+    const QList<OptionChoice*> levels = tonerLevels(toner);
+    return levels.isEmpty() ? nullptr : levels.at(levels.size() / 2);
+}
+
+// Whether the stored (or default) choice `keyword` saves toner: any choice of
+// the printer's but the off one.
+bool savesToner(const kOption* toner, const QString& keyword)
+{
+    const OptionChoice* choice =
+        toner && !keyword.isEmpty() ? toner->choiceByKeyword(keyword) : nullptr;
+    return choice && choice != tonerOffChoice(toner);
 }
 } // namespace
 
@@ -302,7 +353,11 @@ void ImagingTab::retranslateUi()
 
 void ImagingTab::prepareRefresh()
 {
-    ChoiceButtonNames::match(butGroupColorModel, currentOption(colorModelKeyword));
+    kOption* colorModel = currentOption(colorModelKeyword);
+    ChoiceButtonNames::match(butGroupColorModel, colorModel);
+    // The buttons stand for this printer's colour and grey choices.
+    ChoiceButtonNames::matchColourModes(butGroupColorModel, colorModel, fullColorButton,
+                                        blackAndWhiteButton);
 }
 
 void ImagingTab::refresh()
@@ -333,9 +388,19 @@ void ImagingTab::refresh()
 
 void ImagingTab::updateAdjustmentAvailability()
 {
-    const bool available = currentOption(colorAdjustKeyword) || currentOption(monoAdjustKeyword);
-    butAdjustment->setEnabled(available);
-    lblAdjustment->setEnabled(available);
+    const bool exists = currentOption(colorAdjustKeyword) || currentOption(monoAdjustKeyword);
+    // A raster or PDF filter does not take the adjustments: the
+    // windows are not offered, and the button says why.
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    const bool taken = !set || !set->usesRasterOrPdfFilter();
+    butAdjustment->setEnabled(exists && taken);
+    lblAdjustment->setEnabled(exists && taken);
+    setReasonToolTip(butAdjustment, exists && !taken ? adjustmentNotTakenText() : QString());
+}
+
+QString ImagingTab::adjustmentNotTakenText()
+{
+    return tr("This printer's driver does not take adjustments.");
 }
 
 void ImagingTab::loadTonerLite()
@@ -348,39 +413,33 @@ void ImagingTab::loadTonerLite()
         return;
     }
     butGroupTnlt->setGroupEnabled(true);
+
+    // The list first: switching on marks the level it shows.
+    const bool levelList = hasLevelList(toner);
+    cmbBxTnlt->setVisible(levelList);
+    cmbBxTnlt->clear();
+    if (levelList) {
+        for (OptionChoice* level : tonerLevels(toner))
+            ComboBoxEx::addChoiceItem(cmbBxTnlt, level->text(), level->keyword());
+        cmbBxTnlt->setCurrentIndex(qMax(0, itemOfChoice(cmbBxTnlt, tonerMiddleLevel(toner))));
+    }
+
     const QString stored = storedValue(tonerKeyword);
     OptionChoice* fallback = toner->defaultChoice();
     QString level;
-    if (savesToner(stored)) {
-        butGroupTnlt->setButton(tonerOnButton);
-        tonerliteButtonToggled();
+    // A bare "On" stored for a printer with levels means its middle
+    // level.
+    if (savesToner(toner, stored) || ChoiceMeaning::isOnKeyword(stored))
         level = stored;
-    } else if (stored.isEmpty() && fallback && savesToner(fallback->keyword())) {
-        butGroupTnlt->setButton(tonerOnButton);
-        tonerliteButtonToggled();
+    else if (stored.isEmpty() && fallback && savesToner(toner, fallback->keyword()))
         level = fallback->keyword();
+    if (!level.isEmpty()) {
+        selectComboKeyword(cmbBxTnlt, level);
+        butGroupTnlt->setButton(tonerOnButton);
     } else {
         butGroupTnlt->setButton(tonerOffButton);
-        cmbBxTnlt->setEnabled(false);
-        tonerliteButtonToggled();
     }
-
-    if (toner->choiceCount() <= 2) {
-        cmbBxTnlt->hide();
-        return;
-    }
-    cmbBxTnlt->show();
-    cmbBxTnlt->clear();
-    const QList<OptionChoice*> choices = toner->choices();
-    int shown = middleLevelIndex;
-    for (int i = 1; i < choices.size(); ++i) {
-        cmbBxTnlt->addItem(choices.at(i)->text());
-        if (choices.at(i)->keyword() == level)
-            shown = i - 1;
-    }
-    cmbBxTnlt->setCurrentIndex(shown);
-    // The list was filled quietly: the model takes the level it shows.
-    markShownLevel();
+    tonerliteButtonToggled();
 }
 
 void ImagingTab::loadResolution()
@@ -409,22 +468,23 @@ void ImagingTab::tonerliteButtonToggled()
     kOption* toner = currentOption(tonerKeyword);
     if (!toner)
         return;
-    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    const bool levelList = hasLevelList(toner);
     if (butGroupTnlt->checkedIndex() == tonerOnButton) {
-        if (toner->hasChoice(QStringLiteral("On"))) {
-            set->markOptionChoice(tonerKeyword, QStringLiteral("On"));
-        } else {
-            set->markOptionChoice(tonerKeyword, middleLevel);
-            cmbBxTnlt->setEnabled(true);
-        }
+        cmbBxTnlt->setEnabled(levelList);
+        if (levelList)
+            markShownLevel();
+        else if (OptionChoice* on = tonerOnChoice(toner))
+            toner->markChoice(on);
     } else if (butGroupTnlt->checkedIndex() == tonerOffButton) {
         cmbBxTnlt->setEnabled(false);
-        if (toner->choiceCount() == leveledChoiceCount) {
-            // Quietly: the list is off, and the click runs its own pass.
+        if (levelList) {
+            // Quietly: the list is off, and the click runs its own
+            // pass.
             const QSignalBlocker blocker(cmbBxTnlt);
-            cmbBxTnlt->setCurrentIndex(middleLevelIndex);
+            cmbBxTnlt->setCurrentIndex(qMax(0, itemOfChoice(cmbBxTnlt, tonerMiddleLevel(toner))));
         }
-        set->markOptionChoice(tonerKeyword, QStringLiteral("Off"));
+        if (OptionChoice* off = tonerOffChoice(toner))
+            toner->markChoice(off);
     }
 }
 
@@ -440,8 +500,7 @@ void ImagingTab::markShownLevel()
     kOption* toner = currentOption(tonerKeyword);
     if (!toner || !cmbBxTnlt->isEnabledTo(this) || butGroupTnlt->checkedIndex() != tonerOnButton)
         return;
-    if (OptionChoice* level =
-            toner->choiceByKeyword(QStringLiteral("Level%1").arg(cmbBxTnlt->currentIndex() + 1)))
+    if (OptionChoice* level = choiceOfItem(cmbBxTnlt, cmbBxTnlt->currentIndex(), toner))
         toner->markChoice(level);
 }
 
@@ -452,22 +511,23 @@ bool ImagingTab::enableOptions()
 {
     const bool changed = Tab::enableOptions();
     kOption* toner = currentOption(tonerKeyword);
-    if (!toner || toner->choiceCount() == 0)
+    const OptionChoice* off = tonerOffChoice(toner);
+    if (!off)
         return changed;
-    if (!toner->choices().constFirst()->isConstrained()) {
+    if (!off->isConstrained()) {
         if (!butGroupTnlt->isEnabledTo(this))
             butGroupTnlt->setGroupEnabled(true);
         return changed;
     }
-    // Toner saving cannot be switched off (a print-management policy).
+    // Toner saving cannot be switched off (a print-management
+    // policy).
     butGroupTnlt->setGroupEnabled(false);
     butGroupTnlt->setCaptionColor(butGroupTnlt->normalLabelColor());
     if (butGroupTnlt->checkedIndex() != tonerOffButton)
         return changed;
     butGroupTnlt->setButton(tonerOnButton);
-    PrinterOptionSet::currentOptionSet()->markOptionChoice(
-        tonerKeyword, toner->choiceCount() == 2 ? QStringLiteral("On") : middleLevel);
-    tonerliteButtonToggled();
+    tonerliteButtonToggled(); // marks the level shown, or the bare
+                              // "on"
     return true;
 }
 
@@ -479,8 +539,9 @@ bool ImagingTab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOpti
     if (option->choiceCount() == 1) {
         showSingleColorMode();
     } else if (option->markedChoice()) {
-        // The group shows the mode the model holds (an RGB choice is full
-        // colour too); a group already showing it is left alone.
+        // The group shows the mode the model holds (an RGB choice
+        // is full colour too); a group already showing it is left
+        // alone.
         const int shown =
             isColorChoice(option->markedChoice()) ? fullColorButton : blackAndWhiteButton;
         if (button_group->checkedIndex() != shown)
@@ -548,17 +609,21 @@ QHash<QString, QString> ImagingTab::collectValues()
         collectedValues.insert(colorModelKeyword, QStringLiteral("Gray"));
 
     if (kOption* toner = currentOption(tonerKeyword)) {
-        QString value;
+        // The printer's own keywords: Off or False, the level
+        // shown, On or True.
+        const OptionChoice* choice = nullptr;
         if (butGroupTnlt->checkedIndex() == tonerOffButton)
-            value = QStringLiteral("Off");
-        else if (toner->choiceCount() > 2)
-            value = QStringLiteral("Level%1").arg(cmbBxTnlt->currentIndex() + 1);
+            choice = tonerOffChoice(toner);
+        else if (hasLevelList(toner))
+            choice = choiceOfItem(cmbBxTnlt, cmbBxTnlt->currentIndex(), toner);
         else
-            value = QStringLiteral("On");
-        collectedValues.insert(tonerKeyword, value);
+            choice = tonerOnChoice(toner);
+        if (choice)
+            collectedValues.insert(tonerKeyword, choice->keyword());
     }
 
-    // The adjustment keywords are understood by the PostScript filter only.
+    // The adjustment keywords are understood by the PostScript
+    // filter only.
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     if (set && !set->usesRasterOrPdfFilter()) {
         if (colorModel) {

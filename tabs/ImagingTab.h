@@ -74,6 +74,8 @@ private:
     void layoutWidgets();
     void connectToMainDialog(QObject* sender, const char* signal, const char* slot);
     void updateAdjustmentAvailability();
+    // Why the adjustment windows are not offered on a raster queue.
+    static QString adjustmentNotTakenText();
     void loadTonerLite();
     void loadResolution();
     void loadColorModel();

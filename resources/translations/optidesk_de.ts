@@ -406,6 +406,10 @@
             <translation>Einstellungen...</translation>
         </message>
         <message>
+            <source>This printer&apos;s driver does not take adjustments.</source>
+            <translation>Der Treiber dieses Druckers unterstützt keine Anpassungen.</translation>
+        </message>
+        <message>
             <source>TonerLite</source>
             <translation>Tonersparmodus</translation>
         </message>

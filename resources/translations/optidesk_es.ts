@@ -406,6 +406,10 @@
             <translation>Configuración...</translation>
         </message>
         <message>
+            <source>This printer&apos;s driver does not take adjustments.</source>
+            <translation>El controlador de esta impresora no admite ajustes.</translation>
+        </message>
+        <message>
             <source>TonerLite</source>
             <translation>Ahorro de tóner</translation>
         </message>

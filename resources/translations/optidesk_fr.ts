@@ -406,6 +406,10 @@
             <translation>Paramètres...</translation>
         </message>
         <message>
+            <source>This printer&apos;s driver does not take adjustments.</source>
+            <translation>Le pilote de cette imprimante ne prend pas en charge les réglages.</translation>
+        </message>
+        <message>
             <source>TonerLite</source>
             <translation>Économie de toner</translation>
         </message>

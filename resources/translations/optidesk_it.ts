@@ -406,6 +406,10 @@
             <translation>Impostazioni...</translation>
         </message>
         <message>
+            <source>This printer&apos;s driver does not take adjustments.</source>
+            <translation>Il driver di questa stampante non supporta le regolazioni.</translation>
+        </message>
+        <message>
             <source>TonerLite</source>
             <translation>Risparmio toner</translation>
         </message>

@@ -406,6 +406,10 @@
             <translation>Definições...</translation>
         </message>
         <message>
+            <source>This printer&apos;s driver does not take adjustments.</source>
+            <translation>O controlador desta impressora não suporta ajustes.</translation>
+        </message>
+        <message>
             <source>TonerLite</source>
             <translation>Poupança de toner</translation>
         </message>

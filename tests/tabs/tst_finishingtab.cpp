@@ -1,3 +1,4 @@
+#include "model/ChoiceMeaning.h"
 #include "model/FeatureModelBuilder.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -36,6 +38,12 @@ namespace {
 const QString fullQueue = QStringLiteral("Velora_C6020");
 const QString staplePunchQueue = QStringLiteral("Fin_StaplePunch");
 const QString foldNoUnitQueue = QStringLiteral("Fin_FoldNoUnit");
+// Other authors: every off choice keyed "Off" (English texts), or keyed
+// "False" with German texts; staple and punch positions named their own way,
+// off choices listed between the others, no staple method, and film that can
+// be neither stapled nor punched.
+const QString offKeyedQueue = QStringLiteral("Fin_OffKeyed");
+const QString germanQueue = QStringLiteral("Fin_FalseKeyedGerman");
 const QString noFinishingQueue = QStringLiteral("Quillon_P400");
 // A maker's queue (listed by the main window) without any finishing option.
 const QString plainMakerQueue = QStringLiteral("Velora_M2010");
@@ -121,6 +129,12 @@ private slots:
     void stapleMethod();
     void storedStapleAndPunch_data();
     void storedStapleAndPunch();
+    void anyStoredChoiceSwitchesOn_data();
+    void anyStoredChoiceSwitchesOn();
+    void featuresOffInAnyWording_data();
+    void featuresOffInAnyWording();
+    void mediaForbiddingEveryChoiceSwitchesOff_data();
+    void mediaForbiddingEveryChoiceSwitchesOff();
     void separationWithoutRotateCopies();
     void rotateGroup();
     void translatedButtonsFindEnglishChoices();
@@ -157,6 +171,10 @@ void tst_finishingtab::initTestCase()
                                            data + QStringLiteral("staple-punch-only.ppd")));
     QVERIFY(
         SchedulerEnvironment::addQueue(foldNoUnitQueue, data + QStringLiteral("fold-no-unit.ppd")));
+    QVERIFY(
+        SchedulerEnvironment::addQueue(offKeyedQueue, data + QStringLiteral("off-keyed-off.ppd")));
+    QVERIFY(SchedulerEnvironment::addQueue(germanQueue,
+                                           data + QStringLiteral("off-keyed-false-german.ppd")));
 }
 
 void tst_finishingtab::cleanupTestCase()
@@ -165,6 +183,8 @@ void tst_finishingtab::cleanupTestCase()
         return;
     SchedulerEnvironment::removeQueue(staplePunchQueue);
     SchedulerEnvironment::removeQueue(foldNoUnitQueue);
+    SchedulerEnvironment::removeQueue(offKeyedQueue);
+    SchedulerEnvironment::removeQueue(germanQueue);
 }
 
 void tst_finishingtab::init()
@@ -519,7 +539,9 @@ void tst_finishingtab::stapleMethod_data()
     QTest::addColumn<bool>("choosable");
     QTest::newRow("two methods") << staplePunchQueue << false;
     QTest::newRow("three methods") << fullQueue << true;
-    QTest::newRow("no staple method") << foldNoUnitQueue << true;
+    // Nothing to choose: the empty box is not offered.
+    QTest::newRow("no staple method") << foldNoUnitQueue << false;
+    QTest::newRow("no staple method, other author") << offKeyedQueue << false;
 }
 
 void tst_finishingtab::stapleMethod()
@@ -570,6 +592,154 @@ void tst_finishingtab::storedStapleAndPunch()
     if (!staple)
         QCOMPARE(marked("Stpl"), QStringLiteral("Off"));
     QVERIFY(tab->punchCaption()->isEnabled());
+}
+
+void tst_finishingtab::anyStoredChoiceSwitchesOn_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("staple"); // collected; the switch is on unless it is the off choice
+    QTest::addColumn<QString>("punch");
+
+    QTest::newRow("top left") << offKeyedQueue << QByteArray("Stpl=TopLeft;Off\n") << "TopLeft"
+                              << "Off";
+    QTest::newRow("four holes") << offKeyedQueue << QByteArray("Pnch=Punch4;Off\n") << "Off"
+                                << "Punch4";
+    QTest::newRow("both, German") << germanQueue
+                                  << QByteArray("Stpl=Saddle;False\nPnch=Euro2;False\n") << "Saddle"
+                                  << "Euro2";
+    QTest::newRow("both stored off")
+        << offKeyedQueue << QByteArray("Stpl=Off;Off\nPnch=Off;Off\n") << "Off"
+        << "Off";
+    QTest::newRow("choices this printer lacks")
+        << offKeyedQueue << QByteArray("Stpl=Rear;None\nPnch=3Hole;None\n") << "Off"
+        << "Off";
+}
+
+void tst_finishingtab::anyStoredChoiceSwitchesOn()
+{
+    // Whatever the printer calls its positions, a stored one switches the
+    // feature on, and the next Apply sends it again.
+    QFETCH(QString, queue);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, staple);
+    QFETCH(QString, punch);
+    makeTab(queue, stored);
+    dialog->setConstraints(); // as after every selection
+    const QString off =
+        ChoiceMeaning::offKeyword(PrinterOptionSet::currentOptionSet()->option("Stpl"));
+    QCOMPARE(button("cStpl")->isChecked(), staple != off);
+    QCOMPARE(button("cHole")->isChecked(), punch != off);
+    if (staple != off)
+        QCOMPARE(combo("Stpl")->currentKeyword(), staple);
+    if (punch != off)
+        QCOMPARE(combo("Pnch")->currentKeyword(), punch);
+    QCOMPARE(marked("Stpl"), staple);
+    QCOMPARE(marked("Pnch"), punch);
+    const QHash<QString, QString> values = tab->collectValues();
+    QCOMPARE(values.value("Stpl"), staple);
+    QCOMPARE(values.value("Pnch"), punch);
+}
+
+void tst_finishingtab::featuresOffInAnyWording_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<bool>("germanPanel");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("off");
+
+    const QByteArray none("FldA=Trifold;None\nFldB=Inside;None\nFldC=Inward;None\n"
+                          "Stpl=Rear;None\nPnch=2Hole;None\n");
+    const QByteArray off("FldA=Trifold;Off\nFldB=Inside;Off\nFldC=Inward;Off\n"
+                         "Stpl=TopLeft;Off\nPnch=Punch4;Off\n");
+    const QByteArray falseKeyed("FldA=Trifold;False\nFldB=Inside;False\nFldC=Inward;False\n"
+                                "Stpl=UpperLeft;False\nPnch=Euro4;False\n");
+    QTest::newRow("None, English") << fullQueue << false << none << "None";
+    QTest::newRow("None, German panel") << fullQueue << true << none << "None";
+    QTest::newRow("Off, English") << offKeyedQueue << false << off << "Off";
+    QTest::newRow("Off, German panel") << offKeyedQueue << true << off << "Off";
+    QTest::newRow("False, German PPD") << germanQueue << false << falseKeyed << "False";
+    QTest::newRow("False, German PPD and panel") << germanQueue << true << falseKeyed << "False";
+}
+
+void tst_finishingtab::featuresOffInAnyWording()
+{
+    // The off choice is the one the PPD keys as such, whatever its text, its
+    // place in the list and the panel's language: it leaves the boxes, and
+    // switching a feature off marks and sends it.
+    QFETCH(QString, queue);
+    QFETCH(bool, germanPanel);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, off);
+    QTranslator german;
+    if (germanPanel) {
+        QVERIFY(german.load(QStringLiteral(":/strings/german")));
+        QCoreApplication::installTranslator(&german);
+    }
+    const auto removeTranslator =
+        qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    makeTab(queue, stored);
+    dialog->setConstraints(); // as after every selection
+
+    for (const char* keyword : {"cTriFld", "cStpl", "cHole"})
+        QVERIFY2(button(keyword)->isChecked(), keyword);
+    for (const char* keyword : {"FldB", "FldC", "FldD", "BiFldB", "BFpS", "Stpl", "Pnch"}) {
+        QVERIFY2(combo(keyword)->count() > 0, keyword);
+        QVERIFY2(combo(keyword)->findKeyword(off) < 0, keyword);
+    }
+
+    for (const char* keyword : {"cTriFld", "cStpl", "cHole"})
+        button(keyword)->checkBoxWidget()->click();
+    const QStringList settings = {"FldA", "FldB", "FldC", "FldD", "BiFldB", "BFpS", "Stpl", "Pnch"};
+    for (const QString& keyword : settings)
+        QCOMPARE(marked(keyword), off);
+    for (const char* keyword : {"cTriFld", "cBiFld", "cStpl", "cHole"})
+        QCOMPARE(marked(keyword), QStringLiteral("False"));
+    const QHash<QString, QString> values = tab->collectValues();
+    for (const QString& keyword : settings)
+        QCOMPARE(values.value(keyword), off);
+}
+
+void tst_finishingtab::mediaForbiddingEveryChoiceSwitchesOff_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("off");
+
+    QTest::newRow("off keyed Off")
+        << offKeyedQueue << QByteArray("Stpl=TopLeft;Off\nPnch=Punch4;Off\n") << "Off";
+    QTest::newRow("off keyed False, German")
+        << germanQueue << QByteArray("Stpl=UpperLeft;False\nPnch=Euro4;False\n") << "False";
+}
+
+void tst_finishingtab::mediaForbiddingEveryChoiceSwitchesOff()
+{
+    // Film forbids every staple and every punch choice: the switches
+    // themselves are forbidden, go off, and send the off choices.
+    QFETCH(QString, queue);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, off);
+    makeTab(queue, stored);
+    dialog->setConstraints();
+    QVERIFY(button("cStpl")->isChecked());
+    QVERIFY(button("cHole")->isChecked());
+
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    set->markOptionChoice("MediaType", "Film");
+    for (const char* keyword : {"cStpl", "cHole"})
+        QVERIFY2(set->option(keyword)->choiceByKeyword("True")->isConstrained(), keyword);
+    dialog->setConstraints();
+
+    for (const char* keyword : {"cStpl", "cHole"}) {
+        QVERIFY2(!button(keyword)->isChecked(), keyword);
+        QVERIFY2(!button(keyword)->isEnabled(), keyword);
+        QCOMPARE(marked(keyword), QStringLiteral("False"));
+    }
+    QCOMPARE(marked("Stpl"), off);
+    QCOMPARE(marked("Pnch"), off);
+    const QHash<QString, QString> values = tab->collectValues();
+    QCOMPARE(values.value("Stpl"), off);
+    QCOMPARE(values.value("Pnch"), off);
 }
 
 void tst_finishingtab::separationWithoutRotateCopies()

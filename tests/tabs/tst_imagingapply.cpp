@@ -219,12 +219,13 @@ void tst_imagingapply::cancelThenApplyWritesTheSavedValues()
 
 void tst_imagingapply::rasterQueueWritesNoAdjustmentKeywords()
 {
+    // The queue's driver takes no adjustments: the windows are not offered
+    // (an edit there would be dropped), and the button says why.
     select(rasterQueue);
-    openAdjustment([](adjustmentDialog* dialog) {
-        dialog->customCheckBox()->setChecked(true);
-        typeInto(dialog->lineEdit("Cabt"), "-1.5");
-        dialog->buttons()->button(QDialogButtonBox::Ok)->click();
-    });
+    QPushButton* adjustment = tab<ImagingTab>()->adjustmentButton();
+    QVERIFY(!adjustment->isEnabled());
+    QVERIFY(!adjustment->toolTip().isEmpty());
+    QCOMPARE(adjustment->accessibleDescription(), adjustment->toolTip());
     apply();
 
     const QStringList lines = fileLines(rasterQueue);

@@ -67,6 +67,10 @@ const QString velora = QStringLiteral("ppd/solvane-velora-c6020.ppd"); // PostSc
 const QString lumio = QStringLiteral("ppd/imaging/solvane-lumio-c2-raster.ppd"); // raster
 const QString brio = QStringLiteral("ppd/dxmero-brio-c3.ppd");                   // Off / On
 const QString mono = QStringLiteral("ppd/solvane-velora-m2010.ppd");             // Gray only
+// Other authors: KCMY colour and a True/False toner saver; grey listed before
+// colour and the levels from Level5 down, in French.
+const QString kcmy = QStringLiteral("ppd/imaging/kcmy-toner-boolean.ppd");
+const QString reversed = QStringLiteral("ppd/imaging/toner-levels-reversed.ppd");
 
 QStringList itemTexts(QComboBox* box)
 {
@@ -92,6 +96,8 @@ private slots:
     void tonerLiteLoad_data();
     void tonerLiteLoad();
     void tonerLiteLevelsFollowClicks();
+    void tonerClicksSendThePrintersKeywords_data();
+    void tonerClicksSendThePrintersKeywords();
     void tonerPolicyForcesSaving_data();
     void tonerPolicyForcesSaving();
     void colorModel_data();
@@ -100,6 +106,8 @@ private slots:
     void adjustmentKeywords_data();
     void adjustmentKeywords();
     void adjustmentButtonOpensTheShownMode();
+    void rasterQueueOffersNoAdjustment_data();
+    void rasterQueueOffersNoAdjustment();
     void colorClickResetsTheOtherModesAdjustments();
     void colorPolicyForcesBlackAndWhite();
     void cancelledEditsAreNotCollected();
@@ -240,6 +248,22 @@ void tst_imagingtab::tonerLiteLoad_data()
         << "On";
     QTest::newRow("off and on, nothing stored") << brio << QByteArray() << "Off" << false << ""
                                                 << "Off";
+    // Levels listed from the strongest down: the item carries its keyword.
+    QTest::newRow("reversed levels, stored first level")
+        << reversed << QByteArray("Tnlt=Level1;Off\n") << "On" << true << "Economie 1"
+        << "Level1";
+    QTest::newRow("reversed levels, stored fourth level")
+        << reversed << QByteArray("Tnlt=Level4;Off\n") << "On" << true << "Economie 4"
+        << "Level4";
+    QTest::newRow("reversed levels, nothing stored")
+        << reversed << QByteArray() << "Off" << true << "Economie 3"
+        << "Off";
+    // A True/False switch: its own keywords, not On and Off.
+    QTest::newRow("true and false, stored true")
+        << kcmy << QByteArray("Tnlt=True;False\n") << "On" << false << ""
+        << "True";
+    QTest::newRow("true and false, nothing stored") << kcmy << QByteArray() << "Off" << false << ""
+                                                    << "False";
 }
 
 void tst_imagingtab::tonerLiteLoad()
@@ -287,6 +311,51 @@ void tst_imagingtab::tonerLiteLevelsFollowClicks()
     QCOMPARE(marked("Tnlt"), QStringLiteral("Level4"));
     QCOMPARE(m_tab->collectValues().value("Tnlt"), QStringLiteral("Level4"));
     QCOMPARE(m_dialog->calls.count("setConstraints"), 3);
+}
+
+void tst_imagingtab::tonerClicksSendThePrintersKeywords_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("on");     // marked and collected after "On"
+    QTest::addColumn<int>("pick");       // list item picked then, -1: none
+    QTest::addColumn<QString>("picked"); // its keyword
+
+    QTest::newRow("levels in order") << velora << "Off"
+                                     << "Level3" << 0 << "Level1";
+    QTest::newRow("levels reversed") << reversed << "Off"
+                                     << "Level3" << 0 << "Level5";
+    QTest::newRow("off and on") << brio << "Off"
+                                << "On" << -1 << "";
+    QTest::newRow("true and false") << kcmy << "False"
+                                    << "True" << -1 << "";
+}
+
+void tst_imagingtab::tonerClicksSendThePrintersKeywords()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, off);
+    QFETCH(QString, on);
+    QFETCH(int, pick);
+    QFETCH(QString, picked);
+    makeTab(fromPpd(fixture));
+    SolButtonGroup* group = m_tab->tonerLiteGroup();
+    ComboBoxEx* levels = m_tab->tonerLiteLevels();
+
+    QTest::mouseClick(group->button(1), Qt::LeftButton);
+    QCOMPARE(marked("Tnlt"), on);
+    QCOMPARE(m_tab->collectValues().value("Tnlt"), on);
+    if (pick >= 0) {
+        QCOMPARE(levels->currentData(ComboBoxEx::KeywordRole).toString(), on);
+        levels->setCurrentIndex(pick);
+        QCOMPARE(marked("Tnlt"), picked);
+        QCOMPARE(m_tab->collectValues().value("Tnlt"), picked);
+    }
+    QTest::mouseClick(group->button(0), Qt::LeftButton);
+    QCOMPARE(marked("Tnlt"), off);
+    QCOMPARE(m_tab->collectValues().value("Tnlt"), off);
+    if (pick >= 0)
+        QCOMPARE(levels->currentData(ComboBoxEx::KeywordRole).toString(), QStringLiteral("Level3"));
 }
 
 void tst_imagingtab::tonerPolicyForcesSaving_data()
@@ -340,6 +409,10 @@ void tst_imagingtab::colorModel_data()
 
     QTest::newRow("colour printer") << velora << "Full color" << true << "CMYK";
     QTest::newRow("RGB by default, worded otherwise") << lumio << "Colour (RGB)" << true << "RGB";
+    // Untouched, a colour printer stays in colour whatever its colour keyword
+    // and wherever its grey choice is listed.
+    QTest::newRow("KCMY colour") << kcmy << "Colour" << true << "KCMY";
+    QTest::newRow("grey listed first") << reversed << "Couleur" << true << "CMYK";
     QTest::newRow("single gray mode") << mono << "Black & white" << false << "Gray";
     QTest::newRow("no ColorModel") << ""
                                    << "Black & white" << false << "Gray";
@@ -436,6 +509,37 @@ void tst_imagingtab::adjustmentButtonOpensTheShownMode()
     watch(m_tab->monoAdjustment());
     QTest::mouseClick(m_tab->adjustmentButton(), Qt::LeftButton);
     QCOMPARE(opened, QStringList({"adjustmentDialog", "monoDialog"}));
+}
+
+void tst_imagingtab::rasterQueueOffersNoAdjustment_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("PostScript filter") << velora << true;
+    QTest::newRow("raster filter") << lumio << false;
+}
+
+void tst_imagingtab::rasterQueueOffersNoAdjustment()
+{
+    // A raster queue takes no adjustment keywords: the windows are not
+    // offered, and the button says why, to the eye and to screen readers.
+    QFETCH(QString, fixture);
+    QFETCH(bool, offered);
+    makeTab(fromPpd(fixture));
+    QPushButton* button = m_tab->adjustmentButton();
+    QCOMPARE(button->isEnabled(), offered);
+    QCOMPARE(m_tab->optionLabel("Cadj")->isEnabled(), offered);
+    const QString reason = ImagingTab::tr("This printer's driver does not take adjustments.");
+    QCOMPARE(button->toolTip(), offered ? QString() : reason);
+    QCOMPARE(button->accessibleDescription(), offered ? QString() : reason);
+
+    // The same tab on the other kind of queue: the state follows the printer.
+    PrinterOptionSet::setCurrentOptionSet(fromPpd(offered ? lumio : velora));
+    m_tab->refresh();
+    QCOMPARE(button->isEnabled(), !offered);
+    QCOMPARE(button->toolTip(), offered ? reason : QString());
+    QCOMPARE(button->accessibleDescription(), offered ? reason : QString());
 }
 
 void tst_imagingtab::colorClickResetsTheOtherModesAdjustments()
