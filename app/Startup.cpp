@@ -70,13 +70,13 @@ QString Startup::languageOf(const QString& localeName)
 
 QString Startup::catalogueFor(const QString& language)
 {
-    static const struct {
+    static const struct
+    {
         const char* language;
         const char* resource;
     } catalogues[] = {
-        {"en", ":/strings/english"}, {"fr", ":/strings/french"},
-        {"de", ":/strings/german"},  {"it", ":/strings/italian"},
-        {"pt", ":/strings/portuguese"}, {"es", ":/strings/spanish"},
+        {"en", ":/strings/english"}, {"fr", ":/strings/french"},     {"de", ":/strings/german"},
+        {"it", ":/strings/italian"}, {"pt", ":/strings/portuguese"}, {"es", ":/strings/spanish"},
     };
     for (const auto& entry : catalogues) {
         if (language == QLatin1String(entry.language))

@@ -132,11 +132,13 @@ int main(int argc, char** argv)
                              "nearmiss-filter.ppd", "quillon-p400.ppd"};
     bool added = privateCups({"add", cups, queue, data + maker.at(0)});
     for (int i = 1; i < 40 && added; ++i)
-        added = privateCups({"add", cups, QStringLiteral("Maker_%1").arg(i, 2, 10, QLatin1Char('0')),
-                             data + maker.at(i % maker.size())});
+        added =
+            privateCups({"add", cups, QStringLiteral("Maker_%1").arg(i, 2, 10, QLatin1Char('0')),
+                         data + maker.at(i % maker.size())});
     for (int i = 0; i < 10 && added; ++i)
-        added = privateCups({"add", cups, QStringLiteral("Other_%1").arg(i, 2, 10, QLatin1Char('0')),
-                             data + others.at(i % others.size())});
+        added =
+            privateCups({"add", cups, QStringLiteral("Other_%1").arg(i, 2, 10, QLatin1Char('0')),
+                         data + others.at(i % others.size())});
 
     int status = 1;
     if (added) {

@@ -10,6 +10,11 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <cerrno>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString suffix = QStringLiteral(".cfg");
@@ -52,6 +57,9 @@ QString dataDirectory()
     return base;
 }
 
+// A temporary file older than this is no longer part of a write in progress.
+constexpr std::time_t staleAfterSeconds = 10 * 60;
+
 } // namespace
 
 QString ProfileFile::profilePath(const QString& name)
@@ -66,9 +74,28 @@ QString ProfileFile::nameFromFileName(const QString& fileName)
     return fileName.left(fileName.size() - suffix.size());
 }
 
+bool ProfileFile::fitsFileName(const QString& name)
+{
+    return name.toUtf8().size() + suffix.toUtf8().size() <= maxFileNameBytes;
+}
+
+ProfileFile::Occupant ProfileFile::occupant(const QString& path)
+{
+    if (!UserSettings::isTrustedLocation(path))
+        return Occupant::Other;
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? Occupant::Nothing : Occupant::Other;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return Occupant::Other;
+    return isProfileFile(path) ? Occupant::Profile : Occupant::Other;
+}
+
 QString ProfileFile::escapeDescription(const QString& description)
 {
+    // Backslashes first, so that the "\n" of a line break stays one.
     QString escaped = description;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
     escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     escaped.replace(QLatin1Char('\r'), QLatin1String("\\n"));
@@ -77,8 +104,22 @@ QString ProfileFile::escapeDescription(const QString& description)
 
 QString ProfileFile::unescapeDescription(const QString& stored)
 {
-    QString text = stored;
-    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    // One pass from the left: "\\" is a backslash, "\n" a line break; any
+    // other backslash stays as it is.
+    QString text;
+    text.reserve(stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < stored.size()) {
+            const QChar next = stored.at(i + 1);
+            if (next == QLatin1Char('\\') || next == QLatin1Char('n')) {
+                text += next == QLatin1Char('n') ? QLatin1Char('\n') : QLatin1Char('\\');
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
     return text;
 }
 
@@ -105,6 +146,10 @@ bool ProfileFile::write(const QString& path, const QString& modelName,
                         const QMultiHash<QString, QString>& settings, const QString& description)
 {
     UserSettings::ensureUserDirectory();
+    // A link would carry the write out of the folder; a FIFO, a folder or a
+    // queue's own settings file is not a profile to replace.
+    if (occupant(path) == Occupant::Other)
+        return false;
     return UserSettings::writeFileAtomically(path, profileText(modelName, settings, description));
 }
 
@@ -113,6 +158,21 @@ bool ProfileFile::isModelLine(const QString& line)
     static const QRegularExpression pattern(
         QStringLiteral("^\\[Solvane.*\\]$|^\\[DX.*\\]$|^\\[Velantri.*\\]$"));
     return !line.contains(QLatin1String("Profile")) && pattern.match(line).hasMatch();
+}
+
+QString ProfileFile::modelLineFor(const QString& modelName)
+{
+    return QLatin1Char('[') + oneLine(modelName) + QLatin1Char(']');
+}
+
+QString ProfileFile::modelNameOf(const QString& modelLine)
+{
+    QString name = modelLine;
+    if (name.startsWith(QLatin1Char('[')))
+        name.remove(0, 1);
+    if (name.endsWith(QLatin1Char(']')))
+        name.chop(1);
+    return name;
 }
 
 ProfileFile::Contents ProfileFile::parse(const QByteArray& content)
@@ -160,8 +220,9 @@ QStringList ProfileFile::profileNames()
 {
     QStringList names;
     const QDir directory(UserSettings::userDirectory());
-    const QStringList files =
-        directory.entryList({QStringLiteral("*.cfg")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    // A link is no profile, wherever it leads.
+    const QStringList files = directory.entryList(
+        {QStringLiteral("*.cfg")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& file : files) {
         const QString name = nameFromFileName(file);
         if (!name.isEmpty() && isProfileFile(directory.filePath(file)))
@@ -174,14 +235,47 @@ int ProfileFile::profileCount()
 {
     int count = 0;
     const QDir directory(UserSettings::userDirectory());
-    const QStringList files = directory.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QStringList files =
+        directory.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& file : files) {
+        // An interrupted write's copy is not another profile.
+        if (isTemporaryFileName(file))
+            continue;
         QByteArray content;
         if (UserSettings::readOwnFile(directory.filePath(file), &content) &&
             content.contains("[Profile]"))
             ++count;
     }
     return count;
+}
+
+bool ProfileFile::isTemporaryFileName(const QString& fileName)
+{
+    // The atomic writer appends "." and six letters or digits to the name.
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.cfg\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void ProfileFile::removeStaleTemporaryFiles()
+{
+    const QString folder = UserSettings::userDirectory();
+    if (!UserSettings::isTrustedLocation(folder))
+        return;
+    const std::time_t now = std::time(nullptr);
+    const QStringList files = QDir(folder).entryList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& file : files) {
+        if (!isTemporaryFileName(file))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + file);
+        struct stat info;
+        // Only the user's own regular files, and only when no write can still
+        // be using them.
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || info.st_mtime > now - staleAfterSeconds)
+            continue;
+        ::unlink(path.constData());
+    }
 }
 
 QStringList ProfileFile::queueNames()
@@ -249,10 +343,12 @@ bool ProfileFile::rename(const QString& oldName, const QString& newName, const Q
 {
     const QString oldPath = profilePath(oldName);
     const QString newPath = profilePath(newName);
-    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || !liesInUserDirectory(oldPath))
+    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || !fitsFileName(newName) ||
+        !liesInUserDirectory(oldPath) || occupant(oldPath) != Occupant::Profile)
         return false;
-    // Another profile of that name is never overwritten.
-    if (newName != oldName && QFileInfo::exists(newPath))
+    // Whatever has the new name is never overwritten or written through:
+    // another profile, a queue's settings file, a link (even a dangling one).
+    if (newName != oldName && occupant(newPath) != Occupant::Nothing)
         return false;
     QByteArray content;
     if (!UserSettings::readOwnFile(oldPath, &content))

@@ -84,8 +84,11 @@ bool readOwnFileWithIdentity(const QString& path, QByteArray* content, FileIdent
     if (path.isEmpty() || !UserSettings::isTrustedLocation(path))
         return false;
     // Non-blocking: opening a FIFO must not wait for a writer. Whatever is
-    // not a regular file is closed again unread.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // not a regular file is closed again unread. In the per-user folder a
+    // symbolic link is not followed: it could lead anywhere.
+    const int noFollow = path.startsWith(UserSettings::userDirectory()) ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (fd < 0)
         return false;
     struct stat info;

@@ -1,6 +1,5 @@
 #include "profiles/ProfileDialog.h"
 
-#include "model/FeatureModelBuilder.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/ProfileFile.h"
@@ -15,20 +14,29 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-
-#include <cups/ppd.h>
-
-#include <memory>
 
 namespace {
 
 const QString genericKey = QStringLiteral("Generic");
 const QString spslKey = QStringLiteral("SPSL");
 
+// The smallest size of the list; its content may make it larger.
+constexpr int smallestWidth = 450;
+constexpr int smallestHeight = 500;
+// Rows of the details tree shown without scrolling.
+constexpr int detailRows = 16;
+// The width of the details tree: room for a caption and a value.
+constexpr int detailsWidth = 500;
+// The caption column is never narrower than this.
+constexpr int captionWidth = 190;
+
 } // namespace
+
+const QString ProfileDialog::modelDetailKey = QStringLiteral("=Model");
 
 ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog(parent)
 {
@@ -49,9 +57,14 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
     detailsTree = new QTreeWidget(this);
     detailsTree->setColumnCount(2);
     detailsTree->setHeaderLabels({tr("Item"), tr("Detail")});
-    detailsTree->setColumnWidth(0, 190);
+    detailsTree->setColumnWidth(0, captionWidth);
     detailsTree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     detailsTree->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Columns as wide as their texts (see fitDetailColumns()): long values
+    // (a model name, an e-mail address) scroll instead of being cut off.
+    detailsTree->header()->setStretchLastSection(false);
+    detailsTree->setMinimumSize(detailsWidth,
+                                detailRows * (detailsTree->fontMetrics().height() + 4));
 
     saveButton = new QPushButton(tr("Save") + QStringLiteral("..."), this);
     editButton = new QPushButton(tr("Edit..."), this);
@@ -71,7 +84,6 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
     line->setFrameShadow(QFrame::Sunken);
 
     auto* layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* tableLabel = new QLabel(tr("Select profile:"), this);
     tableLabel->setBuddy(profileTable);
     // A table takes no name from its caption by itself.
@@ -84,7 +96,9 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
     layout->addWidget(detailsTree, 8, 1, 1, 2);
     layout->addWidget(line, 9, 1, 1, 2);
     layout->addWidget(buttonBox, 10, 1, 1, 2, Qt::AlignRight);
-    setMinimumSize(450, 500);
+    // Height beyond the content's goes to the details.
+    layout->setRowStretch(8, 1);
+    setMinimumSize(smallestWidth, smallestHeight);
 
     connect(profileTable, &QTableWidget::currentCellChanged, this,
             &ProfileDialog::loadDetailsFromCell);
@@ -115,6 +129,28 @@ bool ProfileDialog::isProfileFile(const QString& path)
     return ProfileFile::isProfileFile(path);
 }
 
+void ProfileDialog::showEvent(QShowEvent* event)
+{
+    // A fixed size, but never below the minimum size: the layout alone
+    // would shrink the window to its content.
+    setFixedSize(sizeHint().expandedTo(QSize(smallestWidth, smallestHeight)));
+    QDialog::showEvent(event);
+    // The tree has its final width only now.
+    fitDetailColumns();
+}
+
+void ProfileDialog::fitDetailColumns()
+{
+    // Every caption whole, in any language; the values at least as wide as
+    // their longest text, and else to the tree's right edge.
+    detailsTree->resizeColumnToContents(0);
+    const int captions = qMax(captionWidth, detailsTree->columnWidth(0));
+    detailsTree->setColumnWidth(0, captions);
+    detailsTree->resizeColumnToContents(1);
+    detailsTree->setColumnWidth(
+        1, qMax(detailsTree->columnWidth(1), detailsTree->viewport()->width() - captions));
+}
+
 void ProfileDialog::show()
 {
     saveButton->setEnabled(SolDialog::settingsValid());
@@ -137,6 +173,10 @@ void ProfileDialog::fillProfileTable()
         if (const QTableWidgetItem* item = profileTable->item(row, 0))
             previousNames.append(item->text());
     }
+
+    // Models are looked up afresh every time the list opens.
+    if (!isVisible())
+        modelSets.clear();
 
     profileTable->blockSignals(true);
     profileTable->setRowCount(0);
@@ -179,6 +219,7 @@ void ProfileDialog::showProfileDetails(int row)
 {
     detailsTree->clear();
     showDetails(row == 0 ? factoryDefaultDetails() : loadProfileDetails(profilePath(row)));
+    fitDetailColumns();
 }
 
 QHash<QString, QString> ProfileDialog::loadProfileDetails(const QString& path) const
@@ -187,22 +228,20 @@ QHash<QString, QString> ProfileDialog::loadProfileDetails(const QString& path) c
     ProfileFile::Contents contents;
     if (!ProfileFile::read(path, &contents))
         return details;
-    PrinterOptionSet set;
-    bool modelRead = false;
-    const QString ppdPath = ProfileFile::modelPpdPath(contents.modelLine);
-    if (!ppdPath.isEmpty()) {
-        if (ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(ppdPath).constData())) {
-            ppdLocalize(ppd);
-            if (contents.modelLine.contains(genericKey))
-                details.insert(genericKey, QStringLiteral("True"));
-            if (contents.modelLine.contains(spslKey))
-                details.insert(spslKey, QStringLiteral("True"));
-            FeatureModelBuilder::buildOptionSet(ppd, &set);
-            ppdClose(ppd);
-            modelRead = true;
-        }
+    const PrinterOptionSet* model = modelSets.setFor(contents.modelLine);
+    if (model) {
+        if (contents.modelLine.contains(genericKey))
+            details.insert(genericKey, QStringLiteral("True"));
+        if (contents.modelLine.contains(spslKey))
+            details.insert(spslKey, QStringLiteral("True"));
     }
-    const PrinterOptionSet* model = modelRead ? &set : nullptr;
+    const QString modelName = ProfileFile::modelNameOf(contents.modelLine);
+    if (model)
+        details.insert(modelDetailKey, modelName);
+    else
+        details.insert(
+            modelDetailKey,
+            tr("%1 (not installed)").arg(modelName.isEmpty() ? tr("Unknown") : modelName));
     details.insert(QStringLiteral("ProfileDescription"), contents.description);
     for (const auto& entry : qAsConst(contents.entries))
         details.insert(entry.first, displayValue(entry.first, entry.second, model));
@@ -214,9 +253,7 @@ QString ProfileDialog::displayValue(const QString& key, const QString& value,
 {
     const QString on = tr("On");
     const QString off = tr("Off");
-    if (!set)
-        return QStringLiteral("ERROR 3");
-    if (const kOption* option = set->option(key)) {
+    if (const kOption* option = set ? set->option(key) : nullptr) {
         if (const OptionChoice* choice = option->choiceByKeyword(value))
             return choice->text();
         if (key == QLatin1String("SVCollate1") && value == QLatin1String("Custom1"))
@@ -242,6 +279,10 @@ QString ProfileDialog::displayValue(const QString& key, const QString& value,
         return on;
     if (key == QLatin1String("GWL_enabled"))
         return value == QLatin1String("ON") ? on : off;
+    // Without the printer model nothing tells what a value means: it is
+    // shown as it was stored.
+    if (!set)
+        return value;
     if (key == QLatin1String("ColorModel"))
         return tr("Black & white");
     return QStringLiteral("ERROR 2");
@@ -287,11 +328,13 @@ void ProfileDialog::showDetails(const QHash<QString, QString>& details)
         return qMakePair(QString::fromLatin1(k), caption);
     };
 
-    QString description = details.value(QStringLiteral("ProfileDescription"));
-    description.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    // The description arrives with its line breaks already restored.
     if (details.contains(QStringLiteral("ProfileDescription"))) {
         auto* top = new QTreeWidgetItem(detailsTree, {tr("Profiles"), QString()});
-        new QTreeWidgetItem(top, {tr("Description"), description});
+        new QTreeWidgetItem(
+            top, {tr("Description"), details.value(QStringLiteral("ProfileDescription"))});
+        if (details.contains(modelDetailKey))
+            new QTreeWidgetItem(top, {tr("Printer model"), details.value(modelDetailKey)});
         top->setExpanded(true);
     }
     section(tr("Basic"), {key("PageSize", tr("Print size")), key("MediaType", tr("Media type")),
@@ -346,10 +389,13 @@ void ProfileDialog::deleteProfile()
     if (row <= 0)
         return;
     const QString path = profilePath(row);
+    if (!ProfileFile::remove(path)) {
+        QMessageBox::critical(this, tr("Delete Profile"), tr("The profile could not be deleted."));
+        return;
+    }
     // The stored-value reader must not keep reading a file that is gone.
     if (UserSettings::printerSettingsPath() == path)
         UserSettings::setPrinterSettingsPath(UserSettings::userDirectory());
-    ProfileFile::remove(path);
 }
 
 QString ProfileDialog::profileDescription(const QString& name) const

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "model/ModelOptionSets.h"
+
 class PrinterOptionSet;
 class ProfileEditDialog;
 class ProfileSaveDialog;
@@ -29,8 +31,13 @@ public:
     // Row 0 gives the per-user directory (nothing stored); a profile row its file.
     QString profilePath(int row) const;
     static bool isProfileFile(const QString& path);
-    // The details of a profile file: key -> display text.
+    // The details of a profile file: key -> display text. The stored values
+    // are explained by an option set of the profile's printer model (see
+    // ModelOptionSets); without one they are shown as stored, and
+    // modelDetailKey tells that the model is not installed.
     QHash<QString, QString> loadProfileDetails(const QString& path) const;
+    // The details key of the printer model's row; no stored key holds "=".
+    static const QString modelDetailKey;
     // The PPD defaults of the current printer as details.
     QHash<QString, QString> factoryDefaultDetails() const;
     static QString displayValue(const QString& key, const QString& value,
@@ -59,8 +66,15 @@ public slots:
     void loadProfile();
     void deleteProfile();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void addProfileRow(const QString& name);
     void showProfileDetails(int row);
     void showDetails(const QHash<QString, QString>& details);
+    void fitDetailColumns();
+
+    // The option sets of the profiles' printer models while the list is open.
+    mutable ModelOptionSets modelSets;
 };

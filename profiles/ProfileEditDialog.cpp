@@ -1,17 +1,24 @@
 #include "profiles/ProfileEditDialog.h"
 
 #include "model/ProfileFile.h"
+#include "profiles/ProfileNameValidator.h"
 #include "profiles/ProfileSaveDialog.h"
 
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTextEdit>
+
+namespace {
+
+// The smallest size of the dialog; its content may make it larger.
+constexpr int smallestWidth = 350;
+constexpr int smallestHeight = 200;
+
+} // namespace
 
 ProfileEditDialog::ProfileEditDialog(QWidget* parent) : QDialog(parent)
 {
@@ -20,10 +27,8 @@ ProfileEditDialog::ProfileEditDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     nameEdit = new QLineEdit(this);
-    // At most 251 characters, so that the name with ".cfg" fits a file name.
-    // (PCRE reads "{,n}" as plain text, hence "{0,n}".)
-    nameEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,251}")), nameEdit));
+    // The name with ".cfg" must fit a file name: 255 bytes, not characters.
+    nameEdit->setValidator(new ProfileNameValidator(nameEdit));
     descriptionEdit = new QTextEdit(this);
     descriptionEdit->setAcceptRichText(false);
     descriptionEdit->setMaximumSize(400, 50);
@@ -32,7 +37,6 @@ ProfileEditDialog::ProfileEditDialog(QWidget* parent) : QDialog(parent)
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     auto* layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     // The captions name their fields for screen readers too.
     auto* nameLabel = new QLabel(tr("Name:"), this);
     nameLabel->setBuddy(nameEdit);
@@ -43,12 +47,20 @@ ProfileEditDialog::ProfileEditDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(descriptionLabel, 7, 1);
     layout->addWidget(descriptionEdit, 8, 1);
     layout->addWidget(buttonBox, 10, 1);
-    setMinimumSize(350, 200);
+    setMinimumSize(smallestWidth, smallestHeight);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ProfileEditDialog::editProfile);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(nameEdit, &QLineEdit::textChanged, this, &ProfileEditDialog::checkProfileName);
     connect(descriptionEdit, &QTextEdit::textChanged, this, &ProfileEditDialog::checkProfileName);
+}
+
+void ProfileEditDialog::showEvent(QShowEvent* event)
+{
+    // A fixed size, but never below the minimum size: the layout alone
+    // would shrink the window to its content.
+    setFixedSize(sizeHint().expandedTo(QSize(smallestWidth, smallestHeight)));
+    QDialog::showEvent(event);
 }
 
 bool ProfileEditDialog::isReservedName(const QString& name)
@@ -65,14 +77,17 @@ void ProfileEditDialog::setProfile(const QString& name, const QString& descripti
 {
     previousName = name;
     nameEdit->setText(name);
-    descriptionEdit->setPlainText(ProfileFile::unescapeDescription(description));
+    descriptionEdit->setPlainText(description);
 }
 
 void ProfileEditDialog::checkProfileName()
 {
     const QString name = nameEdit->text();
-    // Another existing profile is never overwritten by a rename.
-    const bool taken = name != previousName && QFileInfo::exists(ProfileFile::profilePath(name));
+    // Nothing that has the name already is overwritten by a rename: another
+    // profile, a queue's settings file, a link (even a dangling one).
+    const bool taken =
+        name != previousName &&
+        ProfileFile::occupant(ProfileFile::profilePath(name)) != ProfileFile::Occupant::Nothing;
     nameValid =
         !taken && ProfileSaveDialog::isAcceptable(name, descriptionEdit->toPlainText(), queueNames);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(nameValid);

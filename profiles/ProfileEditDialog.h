@@ -18,7 +18,8 @@ public:
 
     static bool isReservedName(const QString& name);
     void loadQueueNames();
-    // Called by the profile list before exec().
+    // Called by the profile list before exec(); the description is plain
+    // text with real line breaks.
     void setProfile(const QString& name, const QString& description);
 
     QLineEdit* nameEdit = nullptr;
@@ -33,4 +34,7 @@ public slots:
     void checkProfileName();
     void show();
     int exec() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/ProfileFile.h"
 #include "model/UserSettings.h"
+#include "profiles/ProfileNameValidator.h"
 #include "ui/SolDialog.h"
 
 #include <QDialogButtonBox>
@@ -11,8 +12,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTextEdit>
+
+namespace {
+
+// The smallest size of the dialog; its content may make it larger.
+constexpr int smallestWidth = 350;
+constexpr int smallestHeight = 200;
+
+} // namespace
 
 ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent)
     : QDialog(parent), tabs(tabList)
@@ -22,10 +30,8 @@ ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     nameEdit = new QLineEdit(this);
-    // At most 251 characters, so that the name with ".cfg" fits a file name.
-    // (PCRE reads "{,n}" as plain text, hence "{0,n}".)
-    nameEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,251}")), nameEdit));
+    // The name with ".cfg" must fit a file name: 255 bytes, not characters.
+    nameEdit->setValidator(new ProfileNameValidator(nameEdit));
     descriptionEdit = new QTextEdit(this);
     descriptionEdit->setAcceptRichText(false);
     descriptionEdit->setMaximumSize(400, 50);
@@ -34,7 +40,6 @@ ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 
     auto* layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     // The captions name their fields for screen readers too.
     auto* nameLabel = new QLabel(tr("Name:"), this);
     nameLabel->setBuddy(nameEdit);
@@ -45,7 +50,7 @@ ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent
     layout->addWidget(descriptionLabel, 7, 1);
     layout->addWidget(descriptionEdit, 8, 1);
     layout->addWidget(buttonBox, 10, 1);
-    setMinimumSize(350, 200);
+    setMinimumSize(smallestWidth, smallestHeight);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ProfileSaveDialog::saveProfile);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -53,6 +58,14 @@ ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent
             &ProfileSaveDialog::checkProfileNameAndDescription);
     connect(descriptionEdit, &QTextEdit::textChanged, this,
             &ProfileSaveDialog::checkProfileNameAndDescription);
+}
+
+void ProfileSaveDialog::showEvent(QShowEvent* event)
+{
+    // A fixed size, but never below the minimum size: the layout alone
+    // would shrink the window to its content.
+    setFixedSize(sizeHint().expandedTo(QSize(smallestWidth, smallestHeight)));
+    QDialog::showEvent(event);
 }
 
 bool ProfileSaveDialog::isReservedName(const QString& name)
@@ -72,7 +85,7 @@ bool ProfileSaveDialog::isAcceptable(const QString& name, const QString& descrip
                                      const QStringList& queueNames)
 {
     if (name.isEmpty() || isReservedName(name) || queueNames.contains(name, Qt::CaseInsensitive) ||
-        name.startsWith(QLatin1Char('.')))
+        name.startsWith(QLatin1Char('.')) || !ProfileFile::fitsFileName(name))
         return false;
     for (const QChar c : name) {
         // A control character (a pasted line break) would break the file's
@@ -94,14 +107,23 @@ int ProfileSaveDialog::profileCount() const
     return ProfileFile::profileCount();
 }
 
+bool ProfileSaveDialog::isFreeForProfile(const QString& name)
+{
+    return ProfileFile::occupant(ProfileFile::profilePath(name)) != ProfileFile::Occupant::Other;
+}
+
 void ProfileSaveDialog::checkProfileNameAndDescription()
 {
-    nameValid = isAcceptable(nameEdit->text(), descriptionEdit->toPlainText(), queueNames);
+    const QString name = nameEdit->text();
+    nameValid =
+        isAcceptable(name, descriptionEdit->toPlainText(), queueNames) && isFreeForProfile(name);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(nameValid);
 }
 
 bool ProfileSaveDialog::prepare()
 {
+    // A write interrupted long ago may have left its temporary file.
+    ProfileFile::removeStaleTemporaryFiles();
     if (profileCount() >= ProfileFile::maxProfiles) {
         QMessageBox box(QMessageBox::Information, tr("Save Profile"),
                         tr("The profile could not be added. A maximum profile count of 25 has "
@@ -143,7 +165,7 @@ void ProfileSaveDialog::saveProfile()
         return;
     }
     // The check may be stale when a queue appeared since the dialog opened.
-    if (!isAcceptable(name, descriptionEdit->toPlainText(), queueNames))
+    if (!isAcceptable(name, descriptionEdit->toPlainText(), queueNames) || !isFreeForProfile(name))
         return;
     const QMultiHash<QString, QString> values = SolDialog::collectAllSettings(tabs);
     if (!UserSettings::writeProfileFile(ProfileFile::profilePath(name), values,

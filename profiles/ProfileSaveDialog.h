@@ -24,9 +24,14 @@ public:
     static bool isReservedName(const QString& name);
     // The checks made while the user types: not empty, not reserved, no
     // queue's name (ignoring case), no leading ".", none of / " ` ; and no
-    // line break in the name; a description of at most 1024 characters.
+    // line break in the name, a name that fits a file name with ".cfg"; a
+    // description of at most 1024 characters.
     static bool isAcceptable(const QString& name, const QString& description,
                              const QStringList& queueNames);
+    // Whether the name is free or an existing profile's, which saving
+    // replaces. A link (even a dangling one), a FIFO, a folder or a queue's
+    // own settings file makes the name unusable.
+    static bool isFreeForProfile(const QString& name);
     // The most characters a description may hold.
     static constexpr int maxDescription = 1024;
 
@@ -44,6 +49,9 @@ public slots:
     void checkProfileNameAndDescription();
     void show();
     int exec() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // False when the limit message was shown instead.

@@ -649,6 +649,26 @@
     <context>
         <name>ProfileDialog</name>
         <message>
+            <source>Printer model</source>
+            <translation>Druckermodell</translation>
+        </message>
+        <message>
+            <source>%1 (not installed)</source>
+            <translation>%1 (nicht installiert)</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Delete Profile</source>
+            <translation>Profil löschen</translation>
+        </message>
+        <message>
+            <source>The profile could not be deleted.</source>
+            <translation>Das Profil konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
             <source>Profiles</source>
             <translation>Profile</translation>
         </message>

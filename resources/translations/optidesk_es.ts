@@ -649,6 +649,26 @@
     <context>
         <name>ProfileDialog</name>
         <message>
+            <source>Printer model</source>
+            <translation>Modelo de impresora</translation>
+        </message>
+        <message>
+            <source>%1 (not installed)</source>
+            <translation>%1 (no instalado)</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>Delete Profile</source>
+            <translation>Eliminar perfil</translation>
+        </message>
+        <message>
+            <source>The profile could not be deleted.</source>
+            <translation>No se pudo eliminar el perfil.</translation>
+        </message>
+        <message>
             <source>Profiles</source>
             <translation>Perfiles</translation>
         </message>

@@ -649,6 +649,26 @@
     <context>
         <name>ProfileDialog</name>
         <message>
+            <source>Printer model</source>
+            <translation>Modèle d'imprimante</translation>
+        </message>
+        <message>
+            <source>%1 (not installed)</source>
+            <translation>%1 (non installé)</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Delete Profile</source>
+            <translation>Supprimer le profil</translation>
+        </message>
+        <message>
+            <source>The profile could not be deleted.</source>
+            <translation>Le profil n'a pas pu être supprimé.</translation>
+        </message>
+        <message>
             <source>Profiles</source>
             <translation>Profils</translation>
         </message>

@@ -649,6 +649,26 @@
     <context>
         <name>ProfileDialog</name>
         <message>
+            <source>Printer model</source>
+            <translation>Modello stampante</translation>
+        </message>
+        <message>
+            <source>%1 (not installed)</source>
+            <translation>%1 (non installato)</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Sconosciuto</translation>
+        </message>
+        <message>
+            <source>Delete Profile</source>
+            <translation>Elimina profilo</translation>
+        </message>
+        <message>
+            <source>The profile could not be deleted.</source>
+            <translation>Impossibile eliminare il profilo.</translation>
+        </message>
+        <message>
             <source>Profiles</source>
             <translation>Profili</translation>
         </message>

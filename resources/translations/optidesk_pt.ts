@@ -649,6 +649,26 @@
     <context>
         <name>ProfileDialog</name>
         <message>
+            <source>Printer model</source>
+            <translation>Modelo da impressora</translation>
+        </message>
+        <message>
+            <source>%1 (not installed)</source>
+            <translation>%1 (não instalado)</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconhecido</translation>
+        </message>
+        <message>
+            <source>Delete Profile</source>
+            <translation>Eliminar perfil</translation>
+        </message>
+        <message>
+            <source>The profile could not be deleted.</source>
+            <translation>Não foi possível eliminar o perfil.</translation>
+        </message>
+        <message>
             <source>Profiles</source>
             <translation>Perfis</translation>
         </message>

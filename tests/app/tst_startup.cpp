@@ -46,21 +46,20 @@ void tst_startup::consentSwitch_data()
     QTest::addColumn<QByteArray>("expected"); // null: file must not exist
 
     const QByteArray none;
-    QTest::newRow("-t True, no file") << QStringList{"-t", "True"} << none
-                                      << QByteArray("Telemetry=True\n");
-    QTest::newRow("-t true") << QStringList{"-t", "true"} << none
-                             << QByteArray("Telemetry=True\n");
-    QTest::newRow("--telemetry false") << QStringList{"--telemetry", "false"} << none
-                                       << QByteArray("Telemetry=False\n");
-    QTest::newRow("--telemetry False") << QStringList{"--telemetry", "False"} << none
-                                       << QByteArray("Telemetry=False\n");
+    QTest::newRow("-t True, no file")
+        << QStringList{"-t", "True"} << none << QByteArray("Telemetry=True\n");
+    QTest::newRow("-t true") << QStringList{"-t", "true"} << none << QByteArray("Telemetry=True\n");
+    QTest::newRow("--telemetry false")
+        << QStringList{"--telemetry", "false"} << none << QByteArray("Telemetry=False\n");
+    QTest::newRow("--telemetry False")
+        << QStringList{"--telemetry", "False"} << none << QByteArray("Telemetry=False\n");
     QTest::newRow("shorter line replaces longer")
         << QStringList{"-t", "True"} << QByteArray("Telemetry=False\n")
         << QByteArray("Telemetry=True\n");
     QTest::newRow("TRUE writes nothing") << QStringList{"--telemetry", "TRUE"} << none << none;
-    QTest::newRow("yes keeps old file") << QStringList{"--telemetry", "yes"}
-                                        << QByteArray("Telemetry=False\n")
-                                        << QByteArray("Telemetry=False\n");
+    QTest::newRow("yes keeps old file")
+        << QStringList{"--telemetry", "yes"} << QByteArray("Telemetry=False\n")
+        << QByteArray("Telemetry=False\n");
     QTest::newRow("switch after another argument")
         << QStringList{"-style", "-t", "false"} << none << QByteArray("Telemetry=False\n");
     QTest::newRow("arguments after the value are ignored")
@@ -132,15 +131,24 @@ void tst_startup::catalogueChoice_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("catalogue");
-    QTest::newRow("de_DE") << "de_DE" << ":/strings/german";
-    QTest::newRow("fr_CA") << "fr_CA" << ":/strings/french";
-    QTest::newRow("it_IT") << "it_IT" << ":/strings/italian";
-    QTest::newRow("pt_BR") << "pt_BR" << ":/strings/portuguese";
-    QTest::newRow("es_MX") << "es_MX" << ":/strings/spanish";
-    QTest::newRow("en_GB") << "en_GB" << ":/strings/english";
-    QTest::newRow("C") << "C" << ":/strings/english";
-    QTest::newRow("nl_NL") << "nl_NL" << ":/strings/english";
-    QTest::newRow("empty") << "" << ":/strings/english";
+    QTest::newRow("de_DE") << "de_DE"
+                           << ":/strings/german";
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << ":/strings/french";
+    QTest::newRow("it_IT") << "it_IT"
+                           << ":/strings/italian";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << ":/strings/portuguese";
+    QTest::newRow("es_MX") << "es_MX"
+                           << ":/strings/spanish";
+    QTest::newRow("en_GB") << "en_GB"
+                           << ":/strings/english";
+    QTest::newRow("C") << "C"
+                       << ":/strings/english";
+    QTest::newRow("nl_NL") << "nl_NL"
+                           << ":/strings/english";
+    QTest::newRow("empty") << ""
+                           << ":/strings/english";
 }
 
 void tst_startup::catalogueChoice()
@@ -154,8 +162,8 @@ void tst_startup::cataloguesAreEmbedded()
 {
     // Every translated catalogue loads and translates the standard buttons.
     const QList<QPair<QString, QString>> expected = {
-        {":/strings/french", "Appliquer"},  {":/strings/german", "Anwenden"},
-        {":/strings/italian", "Applica"},   {":/strings/portuguese", "Aplicar"},
+        {":/strings/french", "Appliquer"}, {":/strings/german", "Anwenden"},
+        {":/strings/italian", "Applica"},  {":/strings/portuguese", "Aplicar"},
         {":/strings/spanish", "Aplicar"},
     };
     for (const auto& entry : expected) {

@@ -145,6 +145,15 @@ void tst_profilefile::writtenHeaderKeepsItsLines_data()
     QTest::newRow("model with line break")
         << "Solvane X\nPageSize=A3"
         << "" << QByteArray("[Profile]\n[Solvane X PageSize=A3]\nProfileDescription=\n");
+    QTest::newRow("backslashes") << "Solvane X"
+                                 << "C:\\new\\notes"
+                                 << QByteArray("[Profile]\n[Solvane X]\n"
+                                               "ProfileDescription=C:\\\\new\\\\notes\n");
+    QTest::newRow("backslash before a line break")
+        << "Solvane X"
+        << "a\\\nb\\n\\"
+        << QByteArray("[Profile]\n[Solvane X]\n"
+                      "ProfileDescription=a\\\\\\nb\\\\n\\\\\n");
     QTest::newRow("quotes") << "Solvane \"Q\""
                             << "say \"hi\""
                             << QByteArray("[Profile]\n[Solvane \"Q\"]\n"
@@ -212,10 +221,18 @@ void tst_profilefile::listAndCount()
     writeFile(dir + "x.cfg.cfg", "[Profile]\n");
     writeFile(dir + "Queue 1.cfg", "PageSize=A4;A4\n");
     writeFile(dir + "loose", "text with [Profile] inside\n");
+    // Neither a link nor the temporary file of an interrupted write is a
+    // profile.
+    writeFile(dir + "../elsewhere.cfg", "[Profile]\n");
+    QVERIFY(QFile::link(dir + "../elsewhere.cfg", dir + "linked.cfg"));
+    QVERIFY(QFile::link(dir + "office.cfg", dir + "alias.cfg"));
+    writeFile(dir + "office.cfg.Ab12Cd", "[Profile]\n[Solvane X]\nProfileDescription=\n");
     QStringList names = ProfileFile::profileNames();
     names.sort();
     QCOMPARE(names, QStringList({"office", "x.cfg"}));
     QCOMPARE(ProfileFile::profileCount(), 3);
+    ProfileFile::Contents contents;
+    QVERIFY(!ProfileFile::read(dir + "alias.cfg", &contents));
 }
 
 void tst_profilefile::removeOnlyInsideUserFolder_data()

@@ -647,7 +647,9 @@ void tst_usersettings::onlyRegularFilesAreRead()
 void tst_usersettings::profileFile()
 {
     const QString path = UserSettings::userDirectory() + "Office.cfg";
-    writeFile(path, "stale content\n");
+    // An older profile of that name is replaced (a queue's own settings
+    // file never is).
+    writeFile(path, "[Profile]\nstale content\n");
     QMultiHash<QString, QString> settings;
     settings.insert("PageSize", "A5");
     settings.insert("CustomJobName", "a\\b");

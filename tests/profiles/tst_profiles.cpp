@@ -1,6 +1,9 @@
+#include "model/FeatureModelBuilder.h"
+#include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/ProfileFile.h"
 #include "model/UserSettings.h"
+#include "model/kOption.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileEditDialog.h"
 #include "profiles/ProfileSaveDialog.h"
@@ -20,6 +23,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: the profile dialogs in the main window, on real
@@ -48,6 +57,16 @@ private slots:
     void editAndRename();
     void failedRenameKeepsOriginal();
     void deleteFromList();
+    void nothingAtTheNameIsTouched_data();
+    void nothingAtTheNameIsTouched();
+    void detailsWithoutModelFolder();
+    void plantedModelPpdIsNotOpened_data();
+    void plantedModelPpdIsNotOpened();
+    void failedDeleteIsReported();
+    void staleTemporaryFileIsNoProfile();
+    void nameLimitCountsBytes();
+    void descriptionKeepsBackslashes();
+    void dialogsKeepTheirMinimumSize();
 
 private:
     void select(const QString& queue);
@@ -55,6 +74,9 @@ private:
     static void writeFile(const QString& path, const QByteArray& content);
     static QByteArray readFile(const QString& path);
     QString detail(const QString& caption) const;
+    QStringList listedProfiles() const;
+    QStringList allDetails() const;
+    static void type(QWidget* widget, const QString& text);
 
     QTemporaryDir m_data;
     ModalWatcher* m_watcher = nullptr;
@@ -98,6 +120,16 @@ void tst_profiles::cleanup()
 {
     QFile::setPermissions(UserSettings::userDirectory(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The model folder as initTestCase() left it.
+    const QString models = m_data.path() + "/ppd9";
+    if (QFileInfo::exists(m_data.path() + "/ppd9-away"))
+        QDir().rename(m_data.path() + "/ppd9-away", models);
+    QFile::setPermissions(models, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::ExeOther);
+    for (const QString& file : QDir(models).entryList(QDir::Files | QDir::System))
+        if (file != "Solvane_Velora_C6020_MFP.ppd")
+            QFile::remove(models + '/' + file);
     delete m_dialog;
     m_dialog = nullptr;
     delete m_watcher;
@@ -156,6 +188,38 @@ QString tst_profiles::detail(const QString& caption) const
         }
     }
     return QStringLiteral("<none>");
+}
+
+QStringList tst_profiles::listedProfiles() const
+{
+    QStringList names;
+    const QTableWidget* table = m_dialog->profileList()->profileTable;
+    for (int row = 1; row < table->rowCount(); ++row)
+        names.append(table->item(row, 0)->text());
+    return names;
+}
+
+// Types text key by key, letters beyond ASCII included.
+void tst_profiles::type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QStringList tst_profiles::allDetails() const
+{
+    QStringList texts;
+    QTreeWidget* tree = m_dialog->profileList()->detailsTree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j)
+            texts.append(top->child(j)->text(0) + '=' + top->child(j)->text(1));
+    }
+    return texts;
 }
 
 void tst_profiles::names_data()
@@ -412,7 +476,9 @@ void tst_profiles::detailsOfUnknownModel()
     m_dialog->profiles()->click();
     QCOMPARE(m_dialog->profileList()->profileTable->rowCount(), 3);
     selectRow("Slash");
-    QCOMPARE(detail("Print size"), QString("ERROR 3"));
+    // Not opened: the model reads as not installed, the value as stored.
+    QCOMPARE(detail("Printer model"), QString("Solvane/../../escape (not installed)"));
+    QCOMPARE(detail("Print size"), QString("A4"));
     selectRow("Known");
     QCOMPARE(detail("Gatewell"), QString("Off"));
     QCOMPARE(detail("Description"), QString());
@@ -489,6 +555,351 @@ void tst_profiles::deleteFromList()
     QVERIFY(QFile::exists(dir + "x.cfg"));
     QCOMPARE(list->profileTable->rowCount(), 2);
     QCOMPARE(list->profileTable->item(1, 0)->text(), QString("x"));
+}
+
+// What already has a name is neither replaced, written through nor counted
+// as free, by Save or by a rename onto it: a link, dangling or leading out
+// of the folder, a FIFO, a folder, or the settings file of a queue that is
+// not listed right now. (Another user's link cannot be made by one test
+// user: a link belongs to whoever makes it.)
+void tst_profiles::nothingAtTheNameIsTouched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("rename");
+    for (const char* kind :
+         {"dangling link", "link out of the folder", "FIFO", "queue settings file", "folder"}) {
+        QTest::addRow("save onto %s", kind) << kind << false;
+        QTest::addRow("rename onto %s", kind) << kind << true;
+    }
+}
+
+void tst_profiles::nothingAtTheNameIsTouched()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, rename);
+    select("Velora_C6020");
+    const QString target = ProfileFile::profilePath("Target");
+    const QString outside = m_data.path() + "/outside.cfg";
+    QFile::remove(outside);
+    const QByteArray outsideProfile =
+        "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=outside\n";
+    const QByteArray queueSettings = "PageSize=A4;A4\nCustomWatermarkStore=ours\n";
+    if (kind == "dangling link") {
+        QVERIFY(QFile::link(outside, target));
+    } else if (kind == "link out of the folder") {
+        writeFile(outside, outsideProfile);
+        QVERIFY(QFile::link(outside, target));
+    } else if (kind == "FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == "queue settings file") {
+        writeFile(target, queueSettings);
+    } else {
+        QVERIFY(QDir().mkdir(target));
+    }
+    const QByteArray mine = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=mine\n";
+    writeFile(ProfileFile::profilePath("Mine"), mine);
+
+    // Never listed as a profile.
+    m_dialog->profiles()->click();
+    QCOMPARE(listedProfiles(), QStringList{"Mine"});
+
+    if (rename) {
+        ProfileEditDialog* edit = m_dialog->profileList()->profileEditDialog;
+        edit->setProfile("Mine", "mine");
+        edit->show();
+        edit->nameEdit->setText("Target");
+        QVERIFY(!edit->nameValid);
+        QVERIFY(!edit->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+        edit->editProfile();
+        edit->close();
+        QVERIFY(!ProfileFile::rename("Mine", "Target", "mine"));
+        QCOMPARE(readFile(ProfileFile::profilePath("Mine")), mine);
+    } else {
+        m_dialog->saveAs()->click();
+        ProfileSaveDialog* save = m_dialog->profileSaver();
+        QVERIFY(save->isVisible());
+        save->nameEdit->setText("Target");
+        QVERIFY(!save->nameValid);
+        QVERIFY(!save->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+        // Even when the check is passed by, nothing is written.
+        save->saveProfile();
+        save->close();
+        QVERIFY(!UserSettings::writeProfileFile(target, {{"PageSize", "A5"}}, QString()));
+    }
+
+    // Everything as it was.
+    const QFileInfo info(target);
+    if (kind.contains("link")) {
+        QVERIFY(info.isSymLink());
+        QCOMPARE(info.symLinkTarget(), outside);
+        if (kind == "dangling link")
+            QVERIFY(!QFileInfo::exists(outside));
+        else
+            QCOMPARE(readFile(outside), outsideProfile);
+    } else if (kind == "FIFO") {
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    } else if (kind == "queue settings file") {
+        QCOMPARE(readFile(target), queueSettings);
+    } else {
+        QVERIFY(info.isDir());
+        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+    QCOMPARE(readFile(ProfileFile::profilePath("Mine")), mine);
+    QFile::remove(outside);
+}
+
+// Nothing installs the model folder: the details come from the current
+// printer's own options, else from a queue of the profile's model, else the
+// stored value is shown and the model is said to be not installed.
+void tst_profiles::detailsWithoutModelFolder()
+{
+    QVERIFY(QDir().rename(m_data.path() + "/ppd9", m_data.path() + "/ppd9-away"));
+    select("Velora_C6020");
+    m_dialog->saveAs()->click();
+    m_dialog->profileSaver()->nameEdit->setText("Here");
+    m_dialog->profileSaver()->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(QFile::exists(ProfileFile::profilePath("Here")));
+    const QString dir = UserSettings::userDirectory();
+    writeFile(dir + "Small.cfg", "[Profile]\n[Solvane Velora M2010]\nProfileDescription=\n"
+                                 "PageSize=EnvDL\nInputSlot=MPTray\n");
+    writeFile(dir + "Gone.cfg", "[Profile]\n[Solvane Nowhere 9]\nProfileDescription=\n"
+                                "PageSize=A4\nVrCoverModeEnabled=True\nSVCollate1=Custom1\n");
+
+    m_dialog->profiles()->click();
+    selectRow("Here");
+    const QStringList here = allDetails();
+    QVERIFY2(!here.join('|').contains("ERROR"), qPrintable(here.join('|')));
+    const PrinterOptionSet* current = PrinterOptionSet::currentOptionSet();
+    QVERIFY(current);
+    ProfileFile::Contents contents;
+    QVERIFY(ProfileFile::read(ProfileFile::profilePath("Here"), &contents));
+    QString pageSize;
+    for (const auto& entry : qAsConst(contents.entries))
+        if (entry.first == "PageSize")
+            pageSize = entry.second;
+    QCOMPARE(detail("Print size"), current->option("PageSize")->choiceByKeyword(pageSize)->text());
+    QCOMPARE(detail("Printer model"), QString("Solvane Velora C6020 MFP"));
+
+    // Another model that a scheduler queue has.
+    selectRow("Small");
+    const std::unique_ptr<PrinterOptionSet> small(
+        FeatureModelBuilder::buildForQueue("Velora_M2010"));
+    QVERIFY(small);
+    QCOMPARE(detail("Print size"), small->option("PageSize")->choiceByKeyword("EnvDL")->text());
+    QCOMPARE(detail("Source"), small->option("InputSlot")->choiceByKeyword("MPTray")->text());
+    QCOMPARE(detail("Printer model"), QString("Solvane Velora M2010"));
+
+    // A model installed nowhere.
+    selectRow("Gone");
+    QCOMPARE(detail("Print size"), QString("A4"));
+    QCOMPARE(detail("Job settings"), QString("Custom1"));
+    QCOMPARE(detail("Cover mode"), QString("On"));
+    QCOMPARE(detail("Printer model"), QString("Solvane Nowhere 9 (not installed)"));
+    QVERIFY2(!allDetails().join('|').contains("ERROR"), qPrintable(allDetails().join('|')));
+}
+
+// The shared data folder is writable by every user. A FIFO put under a
+// model's name is never opened (opening it would wait for a writer for
+// ever), nor is a PPD in a model folder that others may write. Should the
+// details wait for a writer, a helper thread opens the FIFO for writing
+// after a while, which ends the wait and fails the test instead of hanging.
+void tst_profiles::plantedModelPpdIsNotOpened_data()
+{
+    QTest::addColumn<bool>("sharedFolder");
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO in a folder others may write") << true << true;
+    QTest::newRow("FIFO in a folder of the user's") << false << true;
+    QTest::newRow("PPD in a folder others may write") << true << false;
+}
+
+void tst_profiles::plantedModelPpdIsNotOpened()
+{
+    QFETCH(bool, sharedFolder);
+    QFETCH(bool, fifo);
+    const QString models = m_data.path() + "/ppd9";
+    const QString planted = models + "/Solvane_Lisbon_Planted.ppd";
+    const QByteArray fifoPath = QFile::encodeName(planted);
+    if (fifo) {
+        QCOMPARE(::mkfifo(fifoPath.constData(), 0644), 0);
+    } else {
+        QByteArray ppd = readFile(TestPaths::testData("ppd/solvane-velora-c6020.ppd"));
+        ppd.replace("*PageSize A4/A4:", "*PageSize A4/Planted A4:");
+        ppd.replace("Solvane Velora C6020 MFP", "Solvane Lisbon Planted");
+        writeFile(planted, ppd);
+    }
+    if (sharedFolder)
+        QCOMPARE(::chmod(QFile::encodeName(models).constData(), 01777), 0);
+    select("Velora_C6020");
+    writeFile(ProfileFile::profilePath("Lisbon"),
+              "[Profile]\n[Solvane Lisbon Planted]\nProfileDescription=\nPageSize=A4\n");
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> rescued{false};
+    std::thread rescue([&] {
+        if (!fifo)
+            return;
+        for (int i = 0; i < 100 && !done; ++i)
+            QThread::msleep(50);
+        while (!done) {
+            const int fd = ::open(fifoPath.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+            QThread::msleep(50);
+        }
+    });
+    m_dialog->profiles()->click();
+    selectRow("Lisbon");
+    const QString pageSize = detail("Print size");
+    const QString model = detail("Printer model");
+    done = true;
+    rescue.join();
+
+    QVERIFY2(!rescued, "the details waited for a writer of a planted FIFO");
+    QCOMPARE(pageSize, QString("A4"));
+    QCOMPARE(model, QString("Solvane Lisbon Planted (not installed)"));
+}
+
+void tst_profiles::failedDeleteIsReported()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    select("Velora_C6020");
+    writeFile(ProfileFile::profilePath("Office"), "[Profile]\n[Solvane Velora C6020 MFP]\n");
+    m_dialog->profiles()->click();
+    selectRow("Office");
+    QVERIFY(
+        QFile::setPermissions(UserSettings::userDirectory(), QFile::ReadOwner | QFile::ExeOwner));
+    m_dialog->profileList()->deleteButton->click();
+    QTRY_VERIFY(m_watcher->texts().contains("The profile could not be deleted."));
+    QVERIFY(QFile::exists(ProfileFile::profilePath("Office")));
+    QCOMPARE(listedProfiles(), QStringList{"Office"});
+}
+
+// A kill during a save can leave the writer's temporary file behind. It is
+// not a profile: with 24 profiles the save dialog still opens, and a
+// leftover of long ago is removed; a fresh one (a save in progress) stays.
+void tst_profiles::staleTemporaryFileIsNoProfile()
+{
+    select("Velora_C6020");
+    const QString dir = UserSettings::userDirectory();
+    const QByteArray profile = "[Profile]\n[Solvane Velora C6020 MFP]\nProfileDescription=\n";
+    for (int i = 0; i < 24; ++i)
+        writeFile(dir + QString("p%1.cfg").arg(i), profile);
+    const QString stale = dir + "p3.cfg.Ab12Cd";
+    const QString fresh = dir + "p4.cfg.xY34zW";
+    writeFile(stale, profile);
+    writeFile(fresh, profile);
+    {
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    m_dialog->saveAs()->click();
+    QVERIFY(m_dialog->profileSaver()->isVisible());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(fresh));
+    m_dialog->profiles()->click();
+    QCOMPARE(listedProfiles().size(), 24);
+}
+
+// The limit is the file system's: 255 bytes for the file name with ".cfg".
+// 200 times "é" are 400 bytes; the field takes 125 of them as they are typed.
+void tst_profiles::nameLimitCountsBytes()
+{
+    select("Velora_C6020");
+    const QString accents(200, QChar(0xe9));
+    const QString fitting(125, QChar(0xe9));
+    m_dialog->saveAs()->click();
+    ProfileSaveDialog* save = m_dialog->profileSaver();
+    type(save->nameEdit, accents);
+    QCOMPARE(save->nameEdit->text(), fitting);
+    QVERIFY(save->nameValid);
+    // Set directly, past the field's check, the name is still refused.
+    save->nameEdit->setText(accents);
+    QVERIFY(!save->nameValid);
+    QVERIFY(!save->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+    save->nameEdit->setText(fitting);
+    save->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(m_watcher->texts().isEmpty());
+    QVERIFY(!save->isVisible());
+    QVERIFY(QFile::exists(ProfileFile::profilePath(fitting)));
+
+    ProfileEditDialog* edit = m_dialog->profileList()->profileEditDialog;
+    edit->setProfile(fitting, QString());
+    edit->show();
+    edit->nameEdit->clear();
+    type(edit->nameEdit, accents);
+    QCOMPARE(edit->nameEdit->text(), fitting);
+    edit->nameEdit->setText(accents + "x");
+    QVERIFY(!edit->nameValid);
+    edit->close();
+    QVERIFY(!ProfileFile::rename(fitting, accents, QString()));
+    QVERIFY(QFile::exists(ProfileFile::profilePath(fitting)));
+}
+
+// A description is shown and edited exactly as it was typed, backslashes
+// included.
+void tst_profiles::descriptionKeepsBackslashes()
+{
+    select("Velora_C6020");
+    const QString typed = "C:\\new\\notes\nsecond \\\\ line\\n";
+    m_dialog->saveAs()->click();
+    m_dialog->profileSaver()->nameEdit->setText("Paths");
+    m_dialog->profileSaver()->descriptionEdit->setPlainText(typed);
+    m_dialog->profileSaver()->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(QFile::exists(ProfileFile::profilePath("Paths")));
+
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    selectRow("Paths");
+    QCOMPARE(detail("Description"), typed);
+    ProfileEditDialog* edit = list->profileEditDialog;
+    edit->setProfile("Paths", list->profileDescription("Paths"));
+    edit->show();
+    QCOMPARE(edit->descriptionEdit->toPlainText(), typed);
+    // Written back unchanged, and still the same.
+    edit->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!edit->isVisible());
+    list->fillProfileTable();
+    selectRow("Paths");
+    QCOMPARE(detail("Description"), typed);
+    QCOMPARE(list->profileDescription("Paths"), typed);
+}
+
+// The windows are never smaller than their minimum sizes, and the details
+// show many rows at once.
+void tst_profiles::dialogsKeepTheirMinimumSize()
+{
+    select("Velora_C6020");
+    m_dialog->profiles()->click();
+    ProfileDialog* list = m_dialog->profileList();
+    QVERIFY(list->isVisible());
+    QVERIFY2(list->width() >= 450 && list->height() >= 500,
+             qPrintable(QString("%1x%2").arg(list->width()).arg(list->height())));
+    QTreeWidget* tree = list->detailsTree;
+    QVERIFY(tree->topLevelItemCount() > 0);
+    const int rowHeight = tree->visualItemRect(tree->topLevelItem(0)).height();
+    QVERIFY(rowHeight > 0);
+    QVERIFY2(tree->viewport()->height() >= 15 * rowHeight,
+             qPrintable(QString("%1 rows").arg(tree->viewport()->height() / rowHeight)));
+
+    m_dialog->saveAs()->click();
+    ProfileSaveDialog* save = m_dialog->profileSaver();
+    QVERIFY(save->isVisible());
+    QVERIFY2(save->width() >= 350 && save->height() >= 200,
+             qPrintable(QString("%1x%2").arg(save->width()).arg(save->height())));
+    save->close();
+    ProfileEditDialog* edit = list->profileEditDialog;
+    edit->setProfile("Office", QString());
+    edit->show();
+    QVERIFY2(edit->width() >= 350 && edit->height() >= 200,
+             qPrintable(QString("%1x%2").arg(edit->width()).arg(edit->height())));
+    edit->close();
 }
 
 QTEST_MAIN(tst_profiles)
