@@ -3,6 +3,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+const QString policyKeys[] = {QStringLiteral("GWLColorMode"), QStringLiteral("GWLTonerlite"),
+                              QStringLiteral("GWLDuplex")};
+
+void resetPolicies(QHash<QString, QString>* policies)
+{
+    for (const QString& key : policyKeys)
+        policies->insert(key, QStringLiteral("Off"));
+}
+
+} // namespace
+
 QString GatewellReply::bodyText(const QByteArray& body)
 {
     const int zero = body.indexOf('\0');
@@ -13,11 +26,8 @@ QString GatewellReply::bodyText(const QByteArray& body)
 bool GatewellReply::readPolicies(const QString& body, QHash<QString, QString>* policies)
 {
     const QJsonObject top = QJsonDocument::fromJson(body.toUtf8()).object();
-    const auto policies3 = {QStringLiteral("GWLColorMode"), QStringLiteral("GWLTonerlite"),
-                            QStringLiteral("GWLDuplex")};
     if (!top.contains(QStringLiteral("Policies"))) {
-        for (const QString& key : policies3)
-            policies->insert(key, QStringLiteral("Off"));
+        resetPolicies(policies);
         return false;
     }
     const QJsonObject object = top.value(QStringLiteral("Policies")).toObject();
@@ -38,5 +48,42 @@ bool GatewellReply::readPolicies(const QString& body, QHash<QString, QString>* p
         policies->insert(QLatin1String(rule.key),
                          on ? QStringLiteral("On") : QStringLiteral("Off"));
     }
+    return true;
+}
+
+bool GatewellReply::refusesLogin(const QString& body)
+{
+    return body.contains(QLatin1String("INVALID_USER_NAME_OR_PASSWORD"));
+}
+
+bool GatewellReply::verifies(const QString& body, QHash<QString, QString>* policies)
+{
+    if (refusesLogin(body)) {
+        resetPolicies(policies);
+        return false;
+    }
+    return readPolicies(body, policies);
+}
+
+bool GatewellReply::readOrigin(const QString& message, Origin* origin)
+{
+    static const QString start = QStringLiteral("<https://");
+    if (!message.startsWith(start))
+        return false;
+    // The server has no blanks; the user name ends at the first ">".
+    const int blank = message.indexOf(QLatin1Char(' '), start.size());
+    if (blank < 0)
+        return false;
+    const int end = message.indexOf(QLatin1Char('>'), blank + 1);
+    if (end < 0)
+        return false;
+    const QString hostPort = message.mid(start.size(), blank - start.size());
+    const int colon = hostPort.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    origin->server = hostPort.left(colon);
+    origin->port = hostPort.mid(colon + 1);
+    origin->user = message.mid(blank + 1, end - blank - 1);
+    origin->length = end + 1;
     return true;
 }

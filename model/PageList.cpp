@@ -71,20 +71,84 @@ bool containsDigit(const QString& text)
     return anyDigit().match(text).hasMatch();
 }
 
-// The value of a run of digits; anything beyond the page range is as good as
-// any other large number, so the value stops growing there.
-qint64 numberValue(const QString& text)
+// Every digit must have a value that we can read: the pattern engine may know
+// digits of a newer Unicode version than the character tables that give
+// their values, and a digit without a value would silently vanish from its
+// number ("3" and such a zero would read as 3).
+bool everyDigitHasAValue(const QString& text)
 {
-    constexpr qint64 ceiling = 1000000000;
-    qint64 value = 0;
+    const QVector<uint> codePoints = text.toUcs4();
+    for (const uint c : codePoints) {
+        if (c == ',' || c == ' ' || c == '-')
+            continue;
+        if (QChar::digitValue(c) < 0)
+            return false;
+    }
+    return true;
+}
+
+// A page number of any length, exactly: its decimal digits without leading
+// zeros ("0" for zero). Numbers far beyond any integer compare, count and
+// subtract correctly, so the page limit and the page range answer alike
+// whatever size the numbers are.
+QString decimalDigits(const QString& text)
+{
+    QString digits;
     const QVector<uint> codePoints = text.toUcs4();
     for (const uint c : codePoints) {
         const int digit = QChar::digitValue(c);
         if (digit < 0)
             continue;
-        value = std::min(ceiling, value * 10 + digit);
+        if (digits.isEmpty() && digit == 0)
+            continue;
+        digits.append(QChar('0' + digit));
     }
-    return value;
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+bool lessThan(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+// b - a for b >= a, or -1 when the difference exceeds `limit`.
+qint64 difference(const QString& a, const QString& b, qint64 limit)
+{
+    if (b.size() <= 18)
+        return b.toLongLong() - a.toLongLong() > limit ? -1 : b.toLongLong() - a.toLongLong();
+    // Long numbers: subtract digit by digit from the right.
+    QString result(b.size(), QLatin1Char('0'));
+    int borrow = 0;
+    for (int i = 0; i < b.size(); ++i) {
+        const int bi = b.at(b.size() - 1 - i).digitValue();
+        const int ai = i < a.size() ? a.at(a.size() - 1 - i).digitValue() : 0;
+        int d = bi - ai - borrow;
+        borrow = d < 0 ? 1 : 0;
+        if (d < 0)
+            d += 10;
+        result[b.size() - 1 - i] = QChar('0' + d);
+    }
+    const QString trimmed = decimalDigits(result);
+    if (trimmed.size() > 18)
+        return -1;
+    const qint64 value = trimmed.toLongLong();
+    return value > limit ? -1 : value;
+}
+
+// The number after `digits`.
+QString successor(const QString& digits)
+{
+    QString result = digits;
+    for (int i = result.size() - 1; i >= 0; --i) {
+        if (result.at(i) != QLatin1Char('9')) {
+            result[i] = QChar(result.at(i).unicode() + 1);
+            return result;
+        }
+        result[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + result;
 }
 
 } // namespace
@@ -97,7 +161,7 @@ PageList::Result PageList::check(const QString& text, bool frontCoverBothSides)
         return result;
     }
     result.verdict = Verdict::Malformed;
-    if (!text.isValidUtf16() || !matches(allowedCharacters(), text))
+    if (!text.isValidUtf16() || !matches(allowedCharacters(), text) || !everyDigitHasAValue(text))
         return result;
 
     // The form of every element first, so a malformed element anywhere
@@ -121,7 +185,7 @@ PageList::Result PageList::check(const QString& text, bool frontCoverBothSides)
 
     // The pages. A range wider than the limit is refused before it is
     // counted out.
-    QSet<qint64> pages;
+    QSet<QString> pages;
     bool endsOpen = false;
     for (int i = 0; i <= last; ++i) {
         const QString element = elements.at(i).trimmed();
@@ -129,18 +193,21 @@ PageList::Result PageList::check(const QString& text, bool frontCoverBothSides)
             continue;
         const int dash = element.indexOf(QLatin1Char('-'));
         if (dash < 0) {
-            pages.insert(numberValue(element));
+            pages.insert(decimalDigits(element));
         } else if (matches(closedRange(), element)) {
-            const qint64 a = numberValue(element.left(dash));
-            const qint64 b = numberValue(element.mid(dash + 1));
-            const qint64 low = std::min(a, b);
-            const qint64 high = std::max(a, b);
-            if (high - low + 1 > maxPages) {
+            QString low = decimalDigits(element.left(dash));
+            QString high = decimalDigits(element.mid(dash + 1));
+            if (lessThan(high, low))
+                std::swap(low, high);
+            if (difference(low, high, maxPages - 1) < 0) {
                 result.verdict = Verdict::TooManyPages;
                 return result;
             }
-            for (qint64 page = low; page <= high; ++page)
+            for (QString page = low;; page = successor(page)) {
                 pages.insert(page);
+                if (page == high)
+                    break;
+            }
         } else {
             endsOpen = true; // only the last element may be open
         }
@@ -154,13 +221,16 @@ PageList::Result PageList::check(const QString& text, bool frontCoverBothSides)
         return result;
     }
 
-    QVector<qint64> sorted(pages.cbegin(), pages.cend());
-    std::sort(sorted.begin(), sorted.end());
-    if (frontCoverBothSides && sorted.constFirst() < firstPageAfterFrontCover) {
+    QVector<QString> sorted(pages.cbegin(), pages.cend());
+    std::sort(sorted.begin(), sorted.end(), lessThan);
+    const QString first = sorted.constFirst();
+    const QString lastOne = sorted.constLast();
+    if (frontCoverBothSides && lessThan(first, QString::number(firstPageAfterFrontCover))) {
         result.verdict = Verdict::BelowThree;
         return result;
     }
-    if (sorted.constLast() > lastPage || sorted.constFirst() < firstPage) {
+    if (lessThan(QString::number(lastPage), lastOne) ||
+        lessThan(first, QString::number(firstPage))) {
         result.verdict = Verdict::OutOfRange;
         return result;
     }
@@ -173,8 +243,8 @@ PageList::Result PageList::check(const QString& text, bool frontCoverBothSides)
 
     QStringList numbers;
     numbers.reserve(sorted.size());
-    for (const qint64 page : qAsConst(sorted))
-        numbers.append(QString::number(page));
+    for (const QString& page : qAsConst(sorted))
+        numbers.append(page);
     result.verdict = Verdict::Valid;
     result.pages = numbers.join(QLatin1Char(','));
     return result;

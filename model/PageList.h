@@ -9,10 +9,12 @@
 //
 // Pages run from 2 to 511 (from 3 while both sides of the front cover are
 // printed), at most 50 of them. A range counts both ends in either order
-// ("7-5" is 5, 6 and 7). Digits of any script count with their value.
+// ("7-5" is 5, 6 and 7). Digits of any script count with their value; a
+// digit whose value is unknown makes the list malformed.
 //
 // The check never expands a range wider than the page limit, so any text
-// answers at once, whatever numbers it holds.
+// answers at once, whatever numbers it holds; numbers of any length are
+// compared and subtracted exactly.
 class PageList
 {
 public:

@@ -43,7 +43,15 @@ QString QueueUserDefaults::parsedValue(const QString& keyword, const QString& va
     cups_option_t* options = nullptr;
     const int count = cupsParseOptions(text.constData(), 0, &options);
     const char* parsed = cupsGetOption(name.constData(), count, options);
-    const QString result = parsed ? QString::fromUtf8(parsed) : QString();
+    QString result = parsed ? QString::fromUtf8(parsed) : QString();
     cupsFreeOptions(count, options);
+
+    // lpoptions stores the value in the user's defaults file, whose reader
+    // takes the line's first "#" for the start of a comment unless a
+    // backslash stands before it; that backslash it removes. (A "#" without
+    // one cuts the value off: it then differs from what was meant.)
+    const int hash = result.indexOf(QLatin1Char('#'));
+    if (hash > 0 && result.at(hash - 1) == QLatin1Char('\\'))
+        result.remove(hash - 1, 1);
     return result;
 }

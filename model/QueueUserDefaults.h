@@ -20,7 +20,9 @@ public:
     // quotes and backslashes are taken the way lpoptions takes them.
     static QStringList mismatches(const QHash<QString, QString>& expected,
                                   const QHash<QString, QString>& actual);
-    // The value that CUPS makes of "keyword=value" (quotes and backslashes
-    // removed); empty when it makes none.
+    // The value that libcups should read back after lpoptions stored
+    // "keyword=value": quotes and backslashes removed as lpoptions takes
+    // them; a backslash that lpoptions keeps before the first "#" goes too,
+    // as the defaults file's reader removes it. Empty when it makes none.
     static QString parsedValue(const QString& keyword, const QString& value);
 };

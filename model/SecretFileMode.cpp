@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <acl/libacl.h>
 #include <cerrno>
 #include <pwd.h>
 #include <sys/acl.h>
@@ -9,6 +10,26 @@
 #include <unistd.h>
 
 namespace {
+bool s_aclsUnsupported = false;
+bool s_ownerOnlyReported = false;
+
+std::function<void()>& ownerOnlyNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
+
+// acl_set_fd, or the failure of a file system without ACLs when that is
+// being simulated.
+int setAcl(int fd, acl_t acl)
+{
+    if (s_aclsUnsupported) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return acl_set_fd(fd, acl);
+}
+
 // A settings file of a few kilobytes; cups-files.conf is about as small.
 constexpr qint64 maxConfigSize = 256 * 1024;
 
@@ -108,22 +129,63 @@ mode_t SecretFileMode::ordinaryMode()
 
 bool SecretFileMode::restrictToFilter(int fd)
 {
-    uid_t uid = 0;
-    if (fd < 0 || !filterUserId(filterUser(), &uid)) {
-        if (fd >= 0)
-            ::fchmod(fd, ordinaryMode());
+    if (fd < 0)
         return false;
+    uid_t uid = 0;
+    if (filterUserId(filterUser(), &uid)) {
+        AclDeleter holder{acl_init(5)};
+        bool built = holder.acl != nullptr;
+        built = built && addEntry(&holder.acl, ACL_USER_OBJ, nullptr, true, true);
+        built = built && addEntry(&holder.acl, ACL_USER, &uid, true, false);
+        built = built && addEntry(&holder.acl, ACL_GROUP_OBJ, nullptr, false, false);
+        built = built && addEntry(&holder.acl, ACL_MASK, nullptr, true, false);
+        built = built && addEntry(&holder.acl, ACL_OTHER, nullptr, false, false);
+        if (built && acl_valid(holder.acl) == 0 && setAcl(fd, holder.acl) == 0)
+            return true;
     }
-    AclDeleter holder{acl_init(5)};
-    bool built = holder.acl != nullptr;
-    built = built && addEntry(&holder.acl, ACL_USER_OBJ, nullptr, true, true);
-    built = built && addEntry(&holder.acl, ACL_USER, &uid, true, false);
-    built = built && addEntry(&holder.acl, ACL_GROUP_OBJ, nullptr, false, false);
-    built = built && addEntry(&holder.acl, ACL_MASK, nullptr, true, false);
-    built = built && addEntry(&holder.acl, ACL_OTHER, nullptr, false, false);
-    if (built && acl_valid(holder.acl) == 0 && acl_set_fd(fd, holder.acl) == 0)
-        return true;
-    // No ACLs here: the file stays readable as every settings file is.
-    ::fchmod(fd, ordinaryMode());
+    // No ACL here (EOPNOTSUPP on a file system without them) or no filter
+    // user: the secret stays the user's own. The cipher's key is fixed, so a
+    // file others can read gives the secret away.
+    ::fchmod(fd, 0600);
     return false;
+}
+
+bool SecretFileMode::openToAll(int fd)
+{
+    if (fd < 0)
+        return false;
+    const mode_t mode = ordinaryMode();
+    // Setting the minimal ACL drops named entries a former content needed
+    // (or the folder's default ACL handed down); without ACL support the
+    // mode alone is all there is.
+    AclDeleter holder{acl_from_mode(mode)};
+    if (holder.acl && setAcl(fd, holder.acl) == 0)
+        return true;
+    return ::fchmod(fd, mode) == 0;
+}
+
+void SecretFileMode::setOwnerOnlyNotice(std::function<void()> notice)
+{
+    ownerOnlyNotice() = std::move(notice);
+}
+
+void SecretFileMode::reportOwnerOnly()
+{
+    if (s_ownerOnlyReported)
+        return;
+    s_ownerOnlyReported = true;
+    // A copy: the notice may replace itself while it runs.
+    const std::function<void()> notice = ownerOnlyNotice();
+    if (notice)
+        notice();
+}
+
+void SecretFileMode::resetOwnerOnlyReport()
+{
+    s_ownerOnlyReported = false;
+}
+
+void SecretFileMode::simulateAclsUnsupported(bool unsupported)
+{
+    s_aclsUnsupported = unsupported;
 }

@@ -255,15 +255,24 @@ bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& co
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // A file with an encrypted secret is closed to everyone but the user and
-    // the printer's filter before it replaces the old one.
+    // The mode follows the new content, never the file it replaces: a file
+    // with an encrypted secret is closed to everyone but the user and the
+    // printer's filter before it replaces the old one; any other file is
+    // readable as every settings file is.
+    bool ownerOnly = false;
     if (holdsSecret(content))
-        SecretFileMode::restrictToFilter(file.handle());
+        ownerOnly = !SecretFileMode::restrictToFilter(file.handle());
+    else
+        SecretFileMode::openToAll(file.handle());
     if (file.write(content) != content.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    if (ownerOnly)
+        SecretFileMode::reportOwnerOnly();
+    return true;
 }
 
 bool UserSettings::holdsSecret(const QByteArray& content)

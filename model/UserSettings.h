@@ -22,8 +22,9 @@ public:
     // Replaces the file's content in one step: a failure or a crash leaves
     // either the old or the new content, never a mix. Refuses untrusted
     // locations (see isTrustedLocation).
-    // A content that holds an encrypted secret (see holdsSecret) is
-    // readable by the user and the print system's filter user only.
+    // The mode follows the new content (see SecretFileMode): a content that
+    // holds an encrypted secret (see holdsSecret) is readable by the user and
+    // the print system's filter user only, any other the ordinary way.
     static bool writeFileAtomically(const QString& path, const QByteArray& content);
     // Whether a settings or profile text holds an encrypted secret: an
     // access code, a box password or a login name or password.

@@ -135,9 +135,8 @@ void GWLTab::createWidgets()
 
     loginClient = new kcurl;
     loginClient->setParent(this);
-    loginClient->confirmCertificate = [this](const QString& server, int port,
-                                             const QString& fingerprint, bool changed) {
-        return askTrust(server, port, fingerprint, changed);
+    loginClient->confirmCertificate = [this](const kcurl::CertificateQuestion& question) {
+        return askTrust(question);
     };
     policies = {{colorKeyword, off}, {tonerKeyword, off}, {duplexKeyword, off}};
     enableEntries(false);
@@ -154,10 +153,10 @@ void GWLTab::connectGatewellSignals()
     const bool withDialog =
         mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0;
     if (withDialog) {
-        connect(loginClient, SIGNAL(messageReady(QString)), mainDialog, SLOT(setConstraints()),
-                Qt::UniqueConnection);
-        connect(loginClient, SIGNAL(errorReady(QString)), mainDialog, SLOT(setConstraints()),
-                Qt::UniqueConnection);
+        connect(loginClient, SIGNAL(messageReady(QString, quint64)), mainDialog,
+                SLOT(setConstraints()), Qt::UniqueConnection);
+        connect(loginClient, SIGNAL(errorReady(QString, quint64)), mainDialog,
+                SLOT(setConstraints()), Qt::UniqueConnection);
         for (QLineEdit* edit : {lnEditGWLServer, lnEditGWLPort, lnEditGWLUser, lnEditGWLPassword})
             connect(edit, SIGNAL(textEdited(QString)), mainDialog, SLOT(setConstraints()),
                     Qt::UniqueConnection);
@@ -187,6 +186,9 @@ void GWLTab::refresh()
     blockOptionSignals(true);
     loadGatewellSettings();
     replyReceived = false;
+    // Requests for the previous queue or profile no longer count.
+    newestRequest = 0;
+    newestPassword.clear();
     autoVerify();
     applyPolicies();
     blockOptionSignals(false);
@@ -251,9 +253,8 @@ void GWLTab::send(const QString& server, const QString& port, const QString& use
                   const QString& password, bool mayAsk)
 {
     const QString baseUrl = QStringLiteral("https://") + server + QLatin1Char(':') + port;
-    sentPasswords.insert(QLatin1Char('<') + baseUrl + QLatin1Char(' ') + user + QLatin1Char('>'),
-                         password);
-    loginClient->postLogin(baseUrl, user, password, mayAsk);
+    newestPassword = password;
+    newestRequest = loginClient->postLogin(baseUrl, user, password, mayAsk);
 }
 
 void GWLTab::autoVerify()
@@ -311,28 +312,32 @@ void GWLTab::verify()
 
 bool GWLTab::isStaleReply(const QString& message) const
 {
-    static const QRegularExpression tag(QStringLiteral("^<https://(.*?):(.*?) (.*?)>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    const auto match = tag.match(message);
-    if (!match.hasMatch())
+    GatewellReply::Origin origin;
+    if (!GatewellReply::readOrigin(message, &origin))
         return false;
-    if (match.captured(1) != lnEditGWLServer->text() ||
-        match.captured(2) != lnEditGWLPort->text() || match.captured(3) != lnEditGWLUser->text())
+    if (origin.server != lnEditGWLServer->text() || origin.port != lnEditGWLPort->text() ||
+        origin.user != lnEditGWLUser->text())
         return true;
-    // The password is no part of the tag: the one sent last under it must
-    // still be the one in the field.
-    const QString sent = sentPasswords.value(match.captured(0));
-    return sent != lnEditGWLPassword->text();
+    // The password is no part of the tag: the one the newest request sent
+    // must still be the one in the field.
+    return newestPassword != lnEditGWLPassword->text();
 }
 
-void GWLTab::verifySuccess(QString message)
+bool GWLTab::isNewest(quint64 request) const
 {
-    if (isStaleReply(message))
+    return request != 0 && request == newestRequest;
+}
+
+void GWLTab::verifySuccess(QString message, quint64 request)
+{
+    if (!isNewest(request) || isStaleReply(message))
         return;
+    newestRequest = 0;
     static const QRegularExpression tags(QStringLiteral("<.*?>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     const QString body = QString(message).remove(tags);
-    verifyOk = readPolicies(body);
+    // A refused login never counts, whatever else the reply holds.
+    verifyOk = GatewellReply::verifies(body, &policies);
     replyReceived = true;
     applyPolicies();
     if (verifyOk) {
@@ -371,9 +376,8 @@ void GWLTab::showVerifyResult(const QString& body)
 {
     const QString unspecified = QStringLiteral("An unspecified error occured.");
     QString text = unspecified;
-    if (body.contains(QLatin1String("INVALID_USER_NAME_OR_PASSWORD")))
-        text = tr("Login failed. The user name or password you entered is incorrect.");
-    if (body.contains(QLatin1Char('{')) && userInitiated)
+    // The text follows the verification: success only when it succeeded.
+    if (verifyOk && userInitiated)
         text = tr("Server and user credentials have been authenticated and policies have been "
                   "applied.") +
                QStringLiteral("\n\n") +
@@ -381,27 +385,79 @@ void GWLTab::showVerifyResult(const QString& body)
                QLatin1Char('\n');
     if (body.contains(QLatin1String("\"JE.MonoPrint\":\"ON\"")))
         text = tr("You do not have permission to print.");
+    if (GatewellReply::refusesLogin(body))
+        text = tr("Login failed. The user name or password you entered is incorrect.");
     if (text != unspecified || userInitiated)
         showBox(text);
 }
 
-void GWLTab::verifyFailure(QString message)
+void GWLTab::verifyFailure(QString message, quint64 request)
 {
-    if (isStaleReply(message))
+    if (!isNewest(request) || isStaleReply(message))
         return;
+    newestRequest = 0;
     replyReceived = false;
     applyPolicies();
     showBox(tr("Unable to connect to the server."));
 }
 
-bool GWLTab::askTrust(const QString& server, int port, const QString& fingerprint, bool changed)
+bool GWLTab::askTrust(const kcurl::CertificateQuestion& question)
 {
-    const QString where = server + QLatin1Char(':') + QString::number(port);
-    QString text = changed
-                       ? tr("The certificate of %1 has changed since you trusted it.").arg(where)
-                       : tr("The system does not trust the certificate of %1.").arg(where);
-    text += QStringLiteral("\n\n") + tr("SHA-256 fingerprint:") + QLatin1Char('\n') + fingerprint +
-            QStringLiteral("\n\n") +
+    // An IPv6 address is shown as in an address: in brackets before the port.
+    const QString host = question.server.contains(QLatin1Char(':'))
+                             ? QLatin1Char('[') + question.server + QLatin1Char(']')
+                             : question.server;
+    const QString where = host + QLatin1Char(':') + QString::number(question.port);
+    QString text;
+    if (!question.mayTrust)
+        text = tr("The certificate of %1 cannot be trusted.").arg(where);
+    else if (question.changed)
+        text = tr("The certificate of %1 has changed since you trusted it.").arg(where);
+    else
+        text = tr("The system does not trust the certificate of %1.").arg(where);
+    // Why, each reason once, in a fixed order.
+    QStringList reasons;
+    auto add = [&reasons](const QString& reason) {
+        if (!reasons.contains(reason))
+            reasons.append(reason);
+    };
+    for (QSslError::SslError problem : question.problems) {
+        switch (problem) {
+        case QSslError::CertificateExpired:
+            add(tr("The certificate has expired."));
+            break;
+        case QSslError::CertificateNotYetValid:
+            add(tr("The certificate is not valid yet."));
+            break;
+        case QSslError::HostNameMismatch:
+            add(tr("The certificate was issued for another host name."));
+            break;
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+            add(tr("The certificate is self-signed."));
+            break;
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+            add(tr("The certificate was issued by an authority the system does not know."));
+            break;
+        default:
+            add(tr("The certificate is not valid."));
+            break;
+        }
+    }
+    for (const QString& reason : qAsConst(reasons))
+        text += QLatin1Char('\n') + reason;
+    text += QStringLiteral("\n\n") + tr("SHA-256 fingerprint:") + QLatin1Char('\n') +
+            question.fingerprint;
+    if (!question.mayTrust) {
+        // Told, never offered: such a certificate is not pinned.
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+    text += QStringLiteral("\n\n") +
             tr("Trust this certificate for this server and port? Compare the fingerprint with "
                "the one your administrator gave you.");
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/kcurl.h"
 #include "ui/Tab.h"
 
 #include <QHash>
@@ -11,7 +12,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class SolButtonGroup;
-class kcurl;
 
 // The "Gatewell" tab: the maker's network print-management service for the
 // selected queue. The user switches it on, enters server, port, login user
@@ -49,8 +49,10 @@ public slots:
     void toggleGWL();
     void toggleNotifications();
     void checkForChanges();
-    void verifySuccess(QString message);
-    void verifyFailure(QString message);
+    // The outcome of login request number `request`; only the newest
+    // request's outcome counts.
+    void verifySuccess(QString message, quint64 request = 0);
+    void verifyFailure(QString message, quint64 request = 0);
     void emit_colorchanged();
 
 public:
@@ -65,7 +67,8 @@ private:
     void enableEntries(bool on);
     void send(const QString& server, const QString& port, const QString& user,
               const QString& password, bool mayAsk);
-    bool askTrust(const QString& server, int port, const QString& fingerprint, bool changed);
+    bool askTrust(const kcurl::CertificateQuestion& question);
+    bool isNewest(quint64 request) const;
     static QString storedPassword(const QString& stored);
 
     SolButtonGroup* butGroupGWL = nullptr;
@@ -84,9 +87,10 @@ private:
 
     kcurl* loginClient = nullptr;
     QHash<QString, QString> policies;
-    // The password last sent under each origin tag: a reply counts only while
-    // the password field still holds it.
-    QHash<QString, QString> sentPasswords;
+    // The newest login request (0 when none counts) and the password it
+    // sent: its reply counts only while the password field still holds it.
+    quint64 newestRequest = 0;
+    QString newestPassword;
     bool settingsChanged = false;
     bool verifiedOn = false;
     QString lastServer;

@@ -1,5 +1,6 @@
 #include "tabs/JobTab.h"
 
+#include "model/ChoiceMeaning.h"
 #include "model/JobStoredValues.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
@@ -40,6 +41,25 @@ const QString privatePrintSwitch = QStringLiteral("cPrivatePrint");
 const QString enhancedPrivatePrintSwitch = QStringLiteral("ePrivatePrint");
 const QString customBoxSwitch = QStringLiteral("cCustomBox");
 const QString noDefault = QStringLiteral("no_default");
+// Storage choices by keyword: the rules of the access code and the box
+// number hang on these, whatever the PPD calls them or in which order it
+// lists them.
+const QString jobStorageChoice = QStringLiteral("JobStorage");
+const QString proofHoldChoice = QStringLiteral("ProofHold");
+const QString privatePrintChoice = QStringLiteral("Custom1");
+const QString customBoxChoice = QStringLiteral("Custom2");
+
+bool takesAccessCode(const QString& keyword)
+{
+    return keyword == jobStorageChoice || keyword == privatePrintChoice;
+}
+
+// The storage choices whose settings the tab writes itself (extraSettings).
+bool storedByTab(const QString& keyword)
+{
+    return keyword == jobStorageChoice || keyword == privatePrintChoice ||
+           keyword == customBoxChoice;
+}
 
 constexpr auto exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
 
@@ -442,7 +462,10 @@ void JobTab::layOut()
     right->setColumnStretch(13, 1);
     right->setRowStretch(14, 1);
 
+    // The tab's own margins frame the page; the box adds none of its own, so
+    // the longest entries of both columns fit side by side.
     auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(left);
     box->addWidget(newLine(QFrame::VLine, this), 1);
     box->addLayout(right);
@@ -499,7 +522,7 @@ void JobTab::connectOwnWidgetsLast()
 {
     connect(cmbBxSVCollate1, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) {
-                toggleJobSettingsInput(cmbBxSVCollate1->itemText(index));
+                toggleJobSettingsInput(ComboBoxEx::keywordAt(cmbBxSVCollate1, index));
                 passConstraints();
             });
     connect(chkButSVCollate1, qOverload<bool>(&SolCheckBoxButton::toggled), this,
@@ -525,31 +548,43 @@ void JobTab::connectOwnWidgetsLast()
 // ---------------------------------------------------------------------------
 // Storage items
 
-QString JobTab::jobStorageText() const
+QString JobTab::storageChoice() const
 {
-    kOption* option = currentOption(storageKeyword);
-    OptionChoice* choice = option ? option->choiceByKeyword(QStringLiteral("JobStorage")) : nullptr;
-    return choice ? choice->text() : QString();
+    return cmbBxSVCollate1->currentKeyword();
 }
 
-void JobTab::removeStorageItem(const QString& text)
+void JobTab::removeStorageItem(const QString& keyword)
 {
-    const int index = cmbBxSVCollate1->findText(text, exactText);
+    const int index = cmbBxSVCollate1->findKeyword(keyword);
     if (index < 0)
         return;
     if (index == cmbBxSVCollate1->currentIndex())
-        cmbBxSVCollate1->setCurrentIndex(0);
+        cmbBxSVCollate1->setCurrentIndex(index == 0 ? 1 : 0);
     cmbBxSVCollate1->removeItem(index);
+}
+
+void JobTab::addStorageItem(const QString& keyword, const QString& ownText)
+{
+    if (cmbBxSVCollate1->findKeyword(keyword) >= 0)
+        return;
+    // The printer's own wording when its PPD has the choice.
+    kOption* option = currentOption(storageKeyword);
+    OptionChoice* choice = option ? option->choiceByKeyword(keyword) : nullptr;
+    cmbBxSVCollate1->addChoiceItem(choice ? choice->text() : ownText, keyword);
 }
 
 void JobTab::refreshStorageChoices()
 {
-    const QString privatePrint = tr("Private print");
-    const QString customBox = tr("Custom box");
     if (!hasOption(storageKeyword)) {
-        removeStorageItem(privatePrint);
-        removeStorageItem(customBox);
+        removeStorageItem(privatePrintChoice);
+        removeStorageItem(customBoxChoice);
         return;
+    }
+    // The switch says "off"; the list offers only ways of storing, so no off
+    // choice (None, Off, False...) is ever picked while storage is on.
+    for (int i = cmbBxSVCollate1->count() - 1; i >= 0; --i) {
+        if (ChoiceMeaning::isOffKeyword(ComboBoxEx::keywordAt(cmbBxSVCollate1, i)))
+            removeStorageItem(ComboBoxEx::keywordAt(cmbBxSVCollate1, i));
     }
     kOption* device = currentOption(deviceKeyword);
     if (!device || !device->markedChoice())
@@ -559,24 +594,22 @@ void JobTab::refreshStorageChoices()
         if (!hasOption(keyword))
             continue;
         if (d == QLatin1String("None"))
-            removeStorageItem(privatePrint);
-        else if (cmbBxSVCollate1->findText(privatePrint, exactText) < 0)
-            cmbBxSVCollate1->addItem(privatePrint);
+            removeStorageItem(privatePrintChoice);
+        else
+            addStorageItem(privatePrintChoice, tr("Private print"));
     }
     if (!hasOption(customBoxSwitch))
         return;
-    if (d == QLatin1String("SSDrive") || d == QLatin1String("HardDisk")) {
-        if (cmbBxSVCollate1->findText(customBox, exactText) < 0)
-            cmbBxSVCollate1->addItem(customBox);
-    } else {
-        removeStorageItem(customBox);
-    }
+    if (d == QLatin1String("SSDrive") || d == QLatin1String("HardDisk"))
+        addStorageItem(customBoxChoice, tr("Custom box"));
+    else
+        removeStorageItem(customBoxChoice);
 }
 
 void JobTab::toggleJobSettingsInput(QString choice)
 {
-    const bool code = choice == jobStorageText() || choice == tr("Private print");
-    const bool box = !code && choice == tr("Custom box");
+    const bool code = takesAccessCode(choice);
+    const bool box = choice == customBoxChoice;
     if (code)
         lnEditJobStorage->clear();
     if (box) {
@@ -593,44 +626,51 @@ void JobTab::toggleJobSettingsInput(QString choice)
 
 void JobTab::toggleJobSettingsCheckBox(bool toggled)
 {
-    if (toggled)
+    // Switched on: the inputs of the item the list shows.
+    if (toggled) {
+        toggleJobSettingsInput(storageChoice());
         return;
+    }
     const bool wasBlocked = cmbBxSVCollate1->blockSignals(true);
-    const int proofAndHold = cmbBxSVCollate1->findText(tr("Proof and hold"), exactText);
+    const int proofAndHold = cmbBxSVCollate1->findKeyword(proofHoldChoice);
     cmbBxSVCollate1->setCurrentIndex(proofAndHold >= 0 ? proofAndHold : 0);
     if (kOption* option = currentOption(storageKeyword)) {
-        if (OptionChoice* none = option->choiceByKeyword(QStringLiteral("None")))
-            option->markChoice(none);
+        if (OptionChoice* off = ChoiceMeaning::offChoice(option))
+            option->markChoice(off);
     }
-    toggleJobSettingsInput(cmbBxSVCollate1->currentText());
+    toggleJobSettingsInput(storageChoice());
     cmbBxSVCollate1->blockSignals(wasBlocked);
 }
 
 void JobTab::syncStorageInputs(const QString& choice)
 {
-    const QString privatePrint = tr("Private print");
-    const QString customBox = tr("Custom box");
-    QString storageText;
+    QString shown = choice;
+    bool off = false;
     if (!hasOption(storageKeyword)) {
         chkButSVCollate1->setEnabled(false);
         chkButSVCollate1->setChecked(false);
+        off = true;
     } else {
-        storageText = jobStorageText();
         chkButSVCollate1->setEnabled(true);
         kOption* option = currentOption(storageKeyword);
         const QString s = storedValue(storageKeyword);
-        const QString d = option->defaultChoiceKeyword();
-        if (s == QLatin1String("None") || (s.isEmpty() && d == QLatin1String("None"))) {
+        const bool defaultOff =
+            !option->defaultChoice() || ChoiceMeaning::isOff(option->defaultChoice());
+        if (ChoiceMeaning::isOffKeyword(s) || (s.isEmpty() && defaultOff)) {
+            // Stored off, or off by the PPD: whatever item the list shows,
+            // storage stays off and its inputs hidden.
+            off = true;
             chkButSVCollate1->setChecked(false);
-            const int proofAndHold = cmbBxSVCollate1->findText(tr("Proof and hold"), exactText);
+            const int proofAndHold = cmbBxSVCollate1->findKeyword(proofHoldChoice);
             if (proofAndHold >= 0)
                 cmbBxSVCollate1->setCurrentIndex(proofAndHold);
-        } else if (choice != tr("Job storage") && choice != privatePrint && choice != customBox) {
+            shown = storageChoice();
+        } else if (!storedByTab(choice)) {
             chkButSVCollate1->setChecked(true);
         }
     }
-    const bool code = (!choice.isEmpty() && choice == storageText) || choice == privatePrint;
-    const bool box = !code && choice == customBox;
+    const bool code = !off && takesAccessCode(shown);
+    const bool box = !off && shown == customBoxChoice;
     lblAccesCodeLabel->setVisible(code);
     lnEditJobStorage->setVisible(code);
     lblBoxNumber->setVisible(box);
@@ -710,16 +750,16 @@ void JobTab::verifyJobStorage()
     setErrorMark(lblSVCollate1, QString(), false);
     if (!chkButSVCollate1->isChecked())
         return;
-    const QString t = cmbBxSVCollate1->currentText();
+    const QString t = storageChoice();
     const int n = lnEditJobStorage->text().size();
     const QString codeMessage = tr("Access code must be 4 numbers in length.");
-    if (t == jobStorageText() && n != 0 && n != 4) {
+    if (t == jobStorageChoice && n != 0 && n != 4) {
         setErrorMark(lblSVCollate1, codeMessage, true);
-    } else if (t == tr("Private print")) {
+    } else if (t == privatePrintChoice) {
         const bool wrong = hasOption(enhancedPrivatePrintSwitch) ? (n != 0 && n != 4) : n != 4;
         if (wrong)
             setErrorMark(lblSVCollate1, codeMessage, true);
-    } else if (t == tr("Custom box")) {
+    } else if (t == customBoxChoice) {
         const int b = JobStoredValues::boxNumberValue(lnEditBoxNumber->text());
         if (b > 1000 || b <= 0)
             setErrorMark(lblSVCollate1, tr("Enter a custom box number between 1 and 1000."), true);
@@ -819,10 +859,10 @@ bool JobTab::storageInputIncomplete() const
 {
     if (!chkButSVCollate1->isChecked())
         return false;
-    const QString t = cmbBxSVCollate1->currentText();
+    const QString t = storageChoice();
     const int n = lnEditJobStorage->text().size();
-    return (t == tr("Custom box") && lnEditBoxNumber->text().isEmpty()) ||
-           (t == tr("Private print") && hasOption(enhancedPrivatePrintSwitch) && n != 0 && n != 4);
+    return (t == customBoxChoice && lnEditBoxNumber->text().isEmpty()) ||
+           (t == privatePrintChoice && hasOption(enhancedPrivatePrintSwitch) && n != 0 && n != 4);
 }
 
 bool JobTab::accountingInputIncomplete() const
@@ -896,7 +936,7 @@ void JobTab::forcedChange(QWidget* widget)
         jobEMailNotificationToggle(chkButJobEmail->isChecked());
         verifyJobEmail();
     } else if (widget == cmbBxSVCollate1) {
-        toggleJobSettingsInput(cmbBxSVCollate1->currentText());
+        toggleJobSettingsInput(storageChoice());
     }
 }
 
@@ -1009,26 +1049,26 @@ void JobTab::loadJobSettings()
     lnEditBoxNumber->clear();
     lnEditBoxPassword->clear();
     if (kOption* option = currentOption(storageKeyword)) {
-        const int index = cmbBxSVCollate1->findText(option->defaultChoiceKeyword(), exactText);
+        // A PPD whose default is a way of storing switches storage on.
+        const int index = cmbBxSVCollate1->findKeyword(option->defaultChoiceKeyword());
         if (index >= 0 && stored.storageMode.isEmpty()) {
             cmbBxSVCollate1->setCurrentIndex(index);
             chkButSVCollate1->setChecked(true);
         }
     }
-    if (stored.jobStorage)
-        selectText(cmbBxSVCollate1, jobStorageText());
-    if (stored.privatePrint)
-        selectText(cmbBxSVCollate1, tr("Private print"));
+    if (stored.jobStorage && cmbBxSVCollate1->findKeyword(jobStorageChoice) >= 0)
+        cmbBxSVCollate1->setCurrentIndex(cmbBxSVCollate1->findKeyword(jobStorageChoice));
+    if (stored.privatePrint && cmbBxSVCollate1->findKeyword(privatePrintChoice) >= 0)
+        cmbBxSVCollate1->setCurrentIndex(cmbBxSVCollate1->findKeyword(privatePrintChoice));
     if (!stored.accessCode.isEmpty())
         lnEditJobStorage->setText(stored.accessCode);
-    if (!stored.customBox.isEmpty() &&
-        cmbBxSVCollate1->findText(tr("Custom box"), exactText) >= 0) {
-        selectText(cmbBxSVCollate1, tr("Custom box"));
+    if (!stored.customBox.isEmpty() && cmbBxSVCollate1->findKeyword(customBoxChoice) >= 0) {
+        cmbBxSVCollate1->setCurrentIndex(cmbBxSVCollate1->findKeyword(customBoxChoice));
         lnEditBoxNumber->setText(stored.customBox);
     }
     if (!stored.boxPassword.isEmpty())
         lnEditBoxPassword->setText(stored.boxPassword);
-    syncStorageInputs(cmbBxSVCollate1->currentText());
+    syncStorageInputs(storageChoice());
 }
 
 void JobTab::loadJobAccounting()
@@ -1133,10 +1173,10 @@ QHash<QString, QString> JobTab::collectValues()
     collectedValues.clear();
     if (!isAvailable())
         return collectedValues;
-    const QStringList ownItems = {tr("Job storage"), tr("Private print"), tr("Custom box")};
     for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
-        if (it.value() == cmbBxSVCollate1 &&
-            ownItems.contains(cmbBxSVCollate1->currentText(), Qt::CaseInsensitive))
+        // These storage choices come with settings of their own, which
+        // extraSettings() writes together with the choice.
+        if (it.value() == cmbBxSVCollate1 && storedByTab(storageChoice()))
             continue;
         kOption* option = currentOption(it.key());
         if (!option)
@@ -1152,11 +1192,17 @@ QHash<QString, QString> JobTab::collectValues()
     for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
         if (button->isChecked())
             continue;
+        // Switched off: the option's off choice, found by its keyword in any
+        // order and wording; an option without one is left alone.
         for (QWidget* dependent : button->dependents()) {
             const QString keyword = keywordOfWidget(dependent);
             kOption* option = currentOption(keyword);
-            if (option && option->choiceCount() > 0)
-                collectedValues.insert(keyword, option->choices().constFirst()->keyword());
+            if (!option)
+                continue;
+            if (OptionChoice* off = ChoiceMeaning::offChoice(option))
+                collectedValues.insert(keyword, off->keyword());
+            else
+                collectedValues.remove(keyword);
         }
     }
     collectedValues.insert(QStringLiteral("Email"), chkButJobEmail->isChecked()
@@ -1182,20 +1228,20 @@ QMultiHash<QString, QString> JobTab::extraSettings()
     }
 
     if (chkButSVCollate1->isChecked()) {
-        const QString t = cmbBxSVCollate1->currentText();
+        const QString t = storageChoice();
         const QString code = lnEditJobStorage->text();
-        if (!t.isEmpty() && t == jobStorageText()) {
+        if (t == jobStorageChoice) {
             extra.insert(QStringLiteral("JobStorage"), QStringLiteral("True"));
             extra.insert(storageKeyword, QStringLiteral("JobStorage"));
             if (code.size() == 4)
                 extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == tr("Private print")) {
+        } else if (t == privatePrintChoice) {
             extra.insert(QStringLiteral("PrivatePrint"), QStringLiteral("True"));
             extra.insert(storageKeyword, QStringLiteral("Custom1"));
             // An empty code is no code: nothing is stored for it.
             if (code.size() == 4 || (!hasOption(enhancedPrivatePrintSwitch) && !code.isEmpty()))
                 extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == tr("Custom box")) {
+        } else if (t == customBoxChoice) {
             lnEditBoxNumber->setText(JobStoredValues::paddedBoxNumber(lnEditBoxNumber->text()));
             extra.insert(QStringLiteral("CustomBox"), lnEditBoxNumber->text());
             extra.insert(storageKeyword, QStringLiteral("Custom2"));

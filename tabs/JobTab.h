@@ -75,6 +75,7 @@ protected slots:
     void verifyUserLogin();
     void verifyJobStoragePasswordLineEdit();
     void enableCustomJobNameSettings(int choice);
+    // Shows the inputs of the storage item whose choice keyword is `choice`.
     void toggleJobSettingsInput(QString choice);
     void toggleJobSettingsCheckBox(bool toggled);
     void toggleUserLogin();
@@ -100,15 +101,20 @@ private:
     void connectOwnWidgetsLast();
     void passConstraints();
     void refreshStorageChoices();
-    void removeStorageItem(const QString& text);
+    // The keyword of the storage item shown now (JobStorage, Custom1...).
+    QString storageChoice() const;
+    void removeStorageItem(const QString& keyword);
+    // Adds the storage item of `keyword` when the list lacks it, worded as
+    // the printer's PPD words that choice, else with `ownText`.
+    void addStorageItem(const QString& keyword, const QString& ownText);
     void enableJobSections();
     void loadJobSettings();
     void loadJobAccounting();
     void loadUserLogin();
+    // `choice`: the keyword of the storage item shown.
     void syncStorageInputs(const QString& choice);
     void refillAccountIdCombo();
     void fillFixedCombos();
-    QString jobStorageText() const;
     QString emailFormatMessage() const;
     bool customJobNameMissing() const;
     bool storageInputIncomplete() const;

@@ -438,6 +438,10 @@ QString PublishingTab::pageInsertPrintOntoValue() const
 QMultiHash<QString, QString> PublishingTab::extraSettings()
 {
     QMultiHash<QString, QString> settings;
+    // A printer without publishing features gets none of the tab's keys;
+    // what the widgets still show belongs to another printer.
+    if (!isAvailable())
+        return settings;
     const bool covers = chkButCvr->isChecked();
     settings.insert(QStringLiteral("VrCoverModeEnabled"), trueOrFalse(covers));
     if (covers) {
@@ -468,6 +472,24 @@ QMultiHash<QString, QString> PublishingTab::extraSettings()
         settings.insert(QStringLiteral("VRTransparencyinterleavingMedia"),
                         cmbBxTMed->currentText());
     return settings;
+}
+
+void PublishingTab::resetUnavailable()
+{
+    BlockAllSignals(true);
+    for (SolCheckBoxButton* button : {chkButCvr, chkButPins, chkButTint})
+        button->setChecked(false);
+    for (QCheckBox* box : {chkBxCvrFrontOut, chkBxCvrFrontIn, chkBxCvrBackOut, chkBxCvrBackIn,
+                           chkBxPinsPrintOntoFront, chkBxPinsPrintOntoBack, chkBxTintPrintOnto})
+        box->setChecked(false);
+    rdButCvrFront->setChecked(true);
+    lnEditPinsPage->clear();
+    pagesText.clear();
+    pagesInvalid = false;
+    showPageListMessage(QString());
+    customConstraints.clear();
+    clearConstraintMarks();
+    BlockAllSignals(false);
 }
 
 QString PublishingTab::frontCoverSourceKeyword() const

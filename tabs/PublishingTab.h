@@ -41,6 +41,9 @@ public:
     bool hasConstraint() override;
     void markCustomConstraints() override;
     void retranslateUi() override;
+    // The printer has no publishing features: every feature goes off and the
+    // page list is forgotten, quietly.
+    void resetUnavailable() override;
     // A constraint switched a feature on or off: the tab reacts as to a click.
     void forcedChange(QWidget* widget) override;
 

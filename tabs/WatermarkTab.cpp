@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -84,13 +85,17 @@ int exactItem(const QComboBox* box, const QString& text)
 }
 
 // The name a PPD default gives a custom watermark: the default choice's
-// keyword when it reads "Custom.<name>"; empty otherwise.
+// keyword when it reads "Custom.<name>"; empty otherwise. libcups keeps such
+// choices apart from its own custom values by putting "_" in front of them,
+// so "_Custom.<name>" is the same default.
 QString nameFromPpdDefault()
 {
     kOption* text = option(textKeyword);
     if (!text || !text->defaultChoice())
         return QString();
-    const QString keyword = text->defaultChoiceKeyword();
+    QString keyword = text->defaultChoiceKeyword();
+    if (keyword.startsWith(QLatin1Char('_') + customDefaultPrefix))
+        keyword.remove(0, 1);
     if (predefinedKeywords().contains(keyword) || !keyword.startsWith(customDefaultPrefix))
         return QString();
     return keyword.mid(customDefaultPrefix.size());
@@ -168,9 +173,11 @@ void WatermarkTab::createWidgets()
     lnEditCustomWatermark = new QLineEdit(this);
     named(lnEditCustomWatermark, QStringLiteral("lnEditCustomWatermark"));
     lnEditCustomWatermark->setMaxLength(customNameLength);
-    // A name starts with a non-blank character and holds no "#" after it.
+    // A name starts with a non-blank character and holds no "#" after it,
+    // and no control character anywhere (see isApplicableName()).
     lnEditCustomWatermark->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\S[^#]*")), lnEditCustomWatermark));
+        QRegularExpression(QStringLiteral("[^\\s\\x00-\\x1f\\x7f][^#\\x00-\\x1f\\x7f]*")),
+        lnEditCustomWatermark));
     refuseLineBreaks(lnEditCustomWatermark);
 
     chkBxWFlg = new QCheckBox(tr("Repeat watermark"), this);
@@ -242,6 +249,18 @@ void WatermarkTab::createWidgets()
     chkButSuperWatermark->addDependent(cmbBxSuperWatermark, tr("None"));
     checkBoxButtons.append(chkButSuperWatermark);
 
+    // A refused keystroke says why; the next accepted one takes it back.
+    // Made last, so it stays out of the keyboard focus order of the others.
+    lblCustomWatermarkMessage = new QLabel(this);
+    // Found by its object name; a reader speaks its text.
+    lblCustomWatermarkMessage->setObjectName(QStringLiteral("lblCustomWatermarkMessage"));
+    lblCustomWatermarkMessage->setWordWrap(true);
+    lblCustomWatermarkMessage->setStyleSheet(QStringLiteral("QLabel{color: red}"));
+    lblCustomWatermarkMessage->hide();
+    connect(lnEditCustomWatermark, &QLineEdit::inputRejected, this,
+            [this] { showNameInputMessage(true); });
+    connect(lnEditCustomWatermark, &QLineEdit::textEdited, this,
+            [this] { showNameInputMessage(false); });
     connect(lnEditCustomWatermark, &QLineEdit::textChanged, this,
             &WatermarkTab::handleCustomWatermarkTextEdit);
     connect(butNewCustomWatermark, &QPushButton::clicked, this,
@@ -283,7 +302,11 @@ void WatermarkTab::layoutWidgets()
     grid->addWidget(cmbBxWtyp, 7, 1, Qt::AlignLeft | Qt::AlignTop);
 
     grid->addWidget(lblCustomWatermark, 8, 1, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(lnEditCustomWatermark, 9, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    auto* nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(2);
+    nameColumn->addWidget(lnEditCustomWatermark, 0, Qt::AlignLeft | Qt::AlignTop);
+    nameColumn->addWidget(lblCustomWatermarkMessage);
+    grid->addLayout(nameColumn, 9, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(chkBxWFlg, 10, 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* buttonRow = new QHBoxLayout;
@@ -363,10 +386,14 @@ bool WatermarkTab::isPredefinedWatermark(const QString& text) const
 
 QString WatermarkTab::quotedWatermarkText(const QString& name)
 {
+    QString value = name;
+    const int hash = value.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        value.insert(hash, QLatin1Char('\\'));
     QString quoted;
-    quoted.reserve(name.size() * 2 + 2);
+    quoted.reserve(value.size() * 2 + 2);
     quoted += QLatin1Char('"');
-    for (const QChar c : name) {
+    for (const QChar c : qAsConst(value)) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('!') || c == QLatin1Char('#') ||
             c == QLatin1Char('$') || c == QLatin1Char('@') || c == QLatin1Char('\\') ||
             c == QLatin1Char('"'))
@@ -375,6 +402,29 @@ QString WatermarkTab::quotedWatermarkText(const QString& name)
     }
     quoted += QLatin1Char('"');
     return quoted;
+}
+
+bool WatermarkTab::isApplicableName(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString WatermarkTab::nameInputMessage() const
+{
+    return lblCustomWatermarkMessage->text();
+}
+
+void WatermarkTab::showNameInputMessage(bool show)
+{
+    lblCustomWatermarkMessage->setText(
+        show ? tr("A name starts with a visible character and holds no tab or other control "
+                  "character, no \"#\" after its first character and at most 32 characters.")
+             : QString());
+    lblCustomWatermarkMessage->setVisible(show);
 }
 
 CustomWatermarkStore::Attributes WatermarkTab::currentAttributes() const
@@ -682,6 +732,14 @@ void WatermarkTab::loadCustomWatermarks()
             }
         } else {
             customWatermarks = CustomWatermarkStore::readRecords(records);
+            // A name that reached the file by other means than the field and
+            // that libcups cannot keep could never be applied.
+            for (auto it = customWatermarks.begin(); it != customWatermarks.end();) {
+                if (isApplicableName(it.key()))
+                    ++it;
+                else
+                    it = customWatermarks.erase(it);
+            }
         }
     }
     rebuildCustomWatermarkEntries();
@@ -739,6 +797,7 @@ void WatermarkTab::refresh()
     updateOptionLabels();
     loadOptions();
     lnEditCustomWatermark->clear();
+    showNameInputMessage(false);
     customWatermarks.clear();
     removeCustomTextItem();
     addBlackColorItem();

@@ -52,8 +52,18 @@ public:
     // The value the printer gets as the watermark text for a custom name: the
     // name in double quotes, with a backslash before each character that
     // CUPS option parsing or the printer's filter would otherwise take as
-    // special, so the printer receives the name as typed.
+    // special, so the printer receives the name as typed. The user's
+    // defaults file of libcups takes "#" for the start of a comment unless a
+    // backslash stands before it: the name's first "#" is stored with one,
+    // which the file's reader removes again.
     static QString quotedWatermarkText(const QString& name);
+    // Whether libcups can keep `name` as an option value: no tab, vertical
+    // tab, form feed or other control character, which would split or end
+    // the option in the user's defaults file.
+    static bool isApplicableName(const QString& name);
+    // The message shown while the name field refused a keystroke; empty when
+    // there is none.
+    QString nameInputMessage() const;
 
 public slots:
     void toggleWatermarkSection(bool checked);
@@ -84,6 +94,8 @@ private:
     // The tab's own caption texts; the options' texts replace them where the
     // printer has the option.
     void resetCaptions();
+    // Shows or takes back the message of a refused keystroke in the name field.
+    void showNameInputMessage(bool show);
 
     CustomWatermarkStore::Watermarks customWatermarks;
 
@@ -104,6 +116,7 @@ private:
     QLabel* lblWtyp = nullptr;
     ComboBoxEx* cmbBxWtyp = nullptr;
     QLabel* lblCustomWatermark = nullptr;
+    QLabel* lblCustomWatermarkMessage = nullptr;
     QLineEdit* lnEditCustomWatermark = nullptr;
     QCheckBox* chkBxWFlg = nullptr;
     QPushButton* butNewCustomWatermark = nullptr;

@@ -7,6 +7,50 @@
 
 ComboBoxEx::ComboBoxEx(QWidget* parent) : QComboBox(parent) {}
 
+void ComboBoxEx::addChoiceItem(const QString& text, const QString& keyword)
+{
+    addChoiceItem(this, text, keyword);
+}
+
+QString ComboBoxEx::currentKeyword() const
+{
+    return keywordAt(this, currentIndex());
+}
+
+int ComboBoxEx::findKeyword(const QString& keyword) const
+{
+    return findKeyword(this, keyword);
+}
+
+void ComboBoxEx::addChoiceItem(QComboBox* box, const QString& text, const QString& keyword)
+{
+    if (box)
+        box->addItem(text, keyword);
+}
+
+QString ComboBoxEx::keywordAt(const QComboBox* box, int index)
+{
+    if (!box || index < 0 || index >= box->count())
+        return QString();
+    return box->itemData(index, KeywordRole).toString();
+}
+
+bool ComboBoxEx::hasKeyword(const QComboBox* box, int index)
+{
+    return !keywordAt(box, index).isEmpty();
+}
+
+int ComboBoxEx::findKeyword(const QComboBox* box, const QString& keyword)
+{
+    if (!box || keyword.isEmpty())
+        return -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (keywordAt(box, i) == keyword)
+            return i;
+    }
+    return -1;
+}
+
 int ComboBoxEx::popupWidth() const
 {
     const QFontMetrics metrics(font());

@@ -60,6 +60,7 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
     iconPaths.append(iconPath);
     keywords.append(QStringList());
     texts.append(QStringList{choiceText});
+    choiceKeywords.append(QString());
     setButtonIcon(buttons.size() - 1, iconPath);
     group->addButton(pushButton);
     // Screen readers switch a button on with its toggle action, which is no
@@ -232,6 +233,38 @@ void SolButtonGroup::setButtonTexts(int index, const QStringList& buttonTextList
 QStringList SolButtonGroup::buttonTexts(int index) const
 {
     return texts.value(index);
+}
+
+void SolButtonGroup::setChoiceKeyword(int index, const QString& keyword)
+{
+    if (index >= 0 && index < choiceKeywords.size())
+        choiceKeywords[index] = keyword;
+}
+
+QString SolButtonGroup::choiceKeyword(int index) const
+{
+    return choiceKeywords.value(index);
+}
+
+QString SolButtonGroup::checkedKeyword() const
+{
+    return choiceKeyword(checkedIndex());
+}
+
+int SolButtonGroup::indexOfChoiceKeyword(const QString& keyword) const
+{
+    if (keyword.isEmpty())
+        return -1;
+    return choiceKeywords.indexOf(keyword);
+}
+
+bool SolButtonGroup::selectChoiceKeyword(const QString& keyword)
+{
+    const int index = indexOfChoiceKeyword(keyword);
+    if (index < 0)
+        return false;
+    setButton(index);
+    return true;
 }
 
 void SolButtonGroup::renameButton(int index, const QString& name)

@@ -47,6 +47,17 @@ public:
     // was added with, unless a tab gives others (its English text, say).
     void setButtonTexts(int index, const QStringList& texts);
     QStringList buttonTexts(int index) const;
+    // The keyword of the choice a button stands for with the current
+    // printer (found when the tab loads the group); empty when it stands for
+    // none. Choices are matched by these keywords, not by the names.
+    void setChoiceKeyword(int index, const QString& keyword);
+    QString choiceKeyword(int index) const;
+    QString checkedKeyword() const;
+    // The first button that stands for the choice `keyword`, -1 when none.
+    int indexOfChoiceKeyword(const QString& keyword) const;
+    // Checks the button that stands for `keyword` as selectButton() does;
+    // false (and nothing changed) when no button stands for it.
+    bool selectChoiceKeyword(const QString& keyword);
     // Gives a button another name (the text of its choice); the caption
     // follows when the button is the checked one.
     void renameButton(int index, const QString& name);
@@ -100,6 +111,7 @@ private:
     QStringList iconPaths;
     QList<QStringList> keywords;
     QList<QStringList> texts;
+    QStringList choiceKeywords;
     QString m_title;
     QLabel* label;
     int buttonCount = 0;

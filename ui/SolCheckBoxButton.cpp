@@ -41,6 +41,8 @@ void SolCheckBoxButton::addDependent(QWidget* widget, const QString& offValue)
 {
     m_dependents.append(widget);
     offValues.append(offValue);
+    offKeywords.append(QString());
+    offKeyed.append(false);
 }
 
 void SolCheckBoxButton::removeDependent(QWidget* widget)
@@ -50,6 +52,8 @@ void SolCheckBoxButton::removeDependent(QWidget* widget)
         return;
     m_dependents.removeAt(index);
     offValues.removeAt(index);
+    offKeywords.removeAt(index);
+    offKeyed.removeAt(index);
 }
 
 QString SolCheckBoxButton::offValueFor(QWidget* widget) const
@@ -63,6 +67,33 @@ void SolCheckBoxButton::setOffValue(QWidget* widget, const QString& offValue)
     const int index = m_dependents.indexOf(widget);
     if (index >= 0)
         offValues[index] = offValue;
+}
+
+bool SolCheckBoxButton::hasOffChoice(QWidget* widget) const
+{
+    const int index = m_dependents.indexOf(widget);
+    return index >= 0 && offValues.at(index) != QLatin1String("no_default");
+}
+
+void SolCheckBoxButton::setOffKeyword(QWidget* widget, const QString& keyword)
+{
+    const int index = m_dependents.indexOf(widget);
+    if (index < 0)
+        return;
+    offKeywords[index] = keyword;
+    offKeyed[index] = true;
+}
+
+QString SolCheckBoxButton::offKeywordFor(QWidget* widget) const
+{
+    const int index = m_dependents.indexOf(widget);
+    return index < 0 ? QString() : offKeywords.at(index);
+}
+
+bool SolCheckBoxButton::offKeywordKnown(QWidget* widget) const
+{
+    const int index = m_dependents.indexOf(widget);
+    return index >= 0 && offKeyed.at(index);
 }
 
 bool SolCheckBoxButton::isChecked() const
@@ -97,10 +128,16 @@ void SolCheckBoxButton::refreshDependents()
             continue;
         if (combo->count() == 0)
             allFilled = false;
-        const int offIndex =
-            combo->findText(offValues.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (offIndex >= 0)
-            combo->removeItem(offIndex);
+        if (offValues.at(i) != QLatin1String("no_default")) {
+            int offIndex = -1;
+            if (offKeyed.at(i))
+                offIndex = ComboBoxEx::findKeyword(combo, offKeywords.at(i));
+            else
+                offIndex =
+                    combo->findText(offValues.at(i), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (offIndex >= 0)
+                combo->removeItem(offIndex);
+        }
     }
 
     bool state = checkBox->isChecked();

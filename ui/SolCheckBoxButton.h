@@ -12,7 +12,9 @@ class QPushButton;
 // A large picture with a check box that switches a feature on or off,
 // together with the widgets that depend on it (a staple position box for the
 // staple switch, say). A dependent combo box never offers its "off" choice:
-// the check box alone expresses it.
+// the check box alone expresses it. The off choice is known by its keyword
+// (the keyword the combo box item carries); the tab finds it in the printer's
+// options and sets it with setOffKeyword().
 class SolCheckBoxButton : public QFrame
 {
     Q_OBJECT
@@ -21,8 +23,10 @@ public:
     // The caption is not displayed: tabs show captions in labels of their own.
     SolCheckBoxButton(QWidget* parent, const QString& caption, const QIcon& icon);
 
-    // `offValue` is the display text of the dependent's choice that means
-    // "off", or "no_default" when there is none.
+    // `offValue` is "no_default" for a dependent that has no off choice (a
+    // caption, say); any other value says that the dependent has one. The
+    // text is only a hint until the tab sets the off keyword: a box whose
+    // items carry no keywords loses the item with exactly that text.
     void addDependent(QWidget* widget, const QString& offValue);
     // For widgets that depend on the button only for some printers.
     void removeDependent(QWidget* widget);
@@ -32,6 +36,14 @@ public:
     // Changes the off value of a registered dependent (a printer whose PPD
     // words its "off" choice otherwise); ignored for other widgets.
     void setOffValue(QWidget* widget, const QString& offValue);
+    // Whether the dependent was registered with an off choice.
+    bool hasOffChoice(QWidget* widget) const;
+    // The keyword of the dependent's off choice in the current printer's
+    // options: empty when the printer has none. Until it is set, the off
+    // choice is known by its text only.
+    void setOffKeyword(QWidget* widget, const QString& keyword);
+    QString offKeywordFor(QWidget* widget) const;
+    bool offKeywordKnown(QWidget* widget) const;
 
     bool isChecked() const;
     void setChecked(bool checked);
@@ -57,5 +69,7 @@ private:
     QCheckBox* checkBox;
     QList<QWidget*> m_dependents;
     QStringList offValues;
+    QStringList offKeywords;
+    QList<bool> offKeyed;
     QString m_caption;
 };

@@ -22,6 +22,7 @@
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/SecretFileNotice.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolTabWidget.h"
@@ -62,6 +63,10 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
         TelemetryDialog consentDialog;
         consentDialog.exec();
     }
+
+    // A settings or profile file with a secret that only the user can read
+    // is told about, once, over this window.
+    new SecretFileNotice(this);
 
     // 5-6. A fixed window on the background picture.
     setFixedSize(800, 735);

@@ -1,5 +1,6 @@
 #include "ui/Tab.h"
 
+#include "model/ChoiceMeaning.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
@@ -24,7 +25,6 @@
 namespace {
 const QString trueKeyword = QStringLiteral("True");
 const QString falseKeyword = QStringLiteral("False");
-const QString noDefault = QStringLiteral("no_default");
 const QString toolTipStyle = QStringLiteral(
     "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 
@@ -169,18 +169,74 @@ QString Tab::choiceKeywordForText(kOption* option, const QString& text)
     return choice ? choice->keyword() : QString();
 }
 
+OptionChoice* Tab::choiceOfItem(const QComboBox* box, int index, kOption* option)
+{
+    if (!box || !option || index < 0 || index >= box->count())
+        return nullptr;
+    if (ComboBoxEx::hasKeyword(box, index))
+        return option->choiceByKeyword(ComboBoxEx::keywordAt(box, index));
+    // An item a tab added by its text alone.
+    return option->choiceByText(box->itemText(index));
+}
+
+int Tab::itemOfChoice(const QComboBox* box, const OptionChoice* choice)
+{
+    if (!box || !choice)
+        return -1;
+    const int index = ComboBoxEx::findKeyword(box, choice->keyword());
+    if (index >= 0)
+        return index;
+    for (int i = 0; i < box->count(); ++i) {
+        if (!ComboBoxEx::hasKeyword(box, i) && box->itemText(i) == choice->text())
+            return i;
+    }
+    return -1;
+}
+
+bool Tab::selectComboKeyword(QComboBox* box, const QString& keyword)
+{
+    if (!box)
+        return false;
+    const int index = ComboBoxEx::findKeyword(box, keyword);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
+
+OptionChoice* Tab::choiceOfButton(const SolButtonGroup* group, int index, kOption* option)
+{
+    if (!group || !option || index < 0 || index >= group->count())
+        return nullptr;
+    const QString keyword = group->choiceKeyword(index);
+    if (!keyword.isEmpty())
+        return option->choiceByKeyword(keyword);
+    return option->choiceByText(group->button(index)->accessibleName());
+}
+
+OptionChoice* Tab::offChoiceOf(SolCheckBoxButton* button, QWidget* dependent, kOption* option)
+{
+    if (!button || !option || !button->hasOffChoice(dependent))
+        return nullptr;
+    return ChoiceMeaning::offChoice(option);
+}
+
 QString Tab::widgetValue(QWidget* widget, kOption* option)
 {
     if (!option)
         return QString();
-    if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
-        return choiceKeywordForText(option, combo->currentText());
+    if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
+        OptionChoice* choice = choiceOfItem(combo, combo->currentIndex(), option);
+        return choice ? choice->keyword() : QString();
+    }
     if (auto* box = qobject_cast<QCheckBox*>(widget))
         return box->isChecked() ? trueKeyword : falseKeyword;
     if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
         return button->isChecked() ? trueKeyword : falseKeyword;
-    if (auto* group = qobject_cast<SolButtonGroup*>(widget))
-        return choiceKeywordForText(option, group->checkedName());
+    if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
+        OptionChoice* choice = choiceOfButton(group, group->checkedIndex(), option);
+        return choice ? choice->keyword() : QString();
+    }
     return QString();
 }
 
@@ -326,39 +382,21 @@ void Tab::loadOptions()
 
 void Tab::matchOffChoices(SolCheckBoxButton* button)
 {
-    // A tab may name a dependent's "off" choice "Off", translated; this
-    // printer's PPD may word it otherwise or in another language. The choice
-    // with that text, else the English "Off", else the keyword "None" or
-    // "Off", is the off choice; its text is what the button removes from the
-    // box and marks when switched off.
+    // A dependent's off choice is the one whose keyword says "off" in this
+    // printer's PPD (None, Off, False...), whatever its text or position.
+    // The button removes that item from the box and marks it when switched
+    // off; its text is kept as the off value for those who show it.
     for (QWidget* dependent : button->dependents()) {
         auto* combo = qobject_cast<ComboBoxEx*>(dependent);
-        if (!combo)
+        if (!combo || !button->hasOffChoice(combo))
             continue;
-        // A value the tab set itself since the last match is its own text.
-        const QString current = button->offValueFor(combo);
-        if (!matchedOffValues.contains(combo) || matchedOffValues.value(combo) != current)
-            ownOffValues.insert(combo, current);
-        const QString own = ownOffValues.value(combo);
         kOption* option = currentOption(keywordOfWidget(combo));
-        // Only a text that means "Off" is looked for otherwise; a tab that
-        // names a choice of its own ("None", say) means that choice.
-        const bool meansOff = own == QLatin1String("Off") || own == tr("Off");
-        if (!meansOff || !option) {
-            button->setOffValue(combo, own);
-            matchedOffValues.insert(combo, own);
+        if (!option)
             continue;
-        }
-        OptionChoice* off = option->choiceByText(own);
-        if (!off)
-            off = option->choiceByText(QStringLiteral("Off"));
-        if (!off)
-            off = option->choiceByKeyword(QStringLiteral("None"));
-        if (!off)
-            off = option->choiceByKeyword(QStringLiteral("Off"));
-        const QString matched = off ? off->text() : own;
-        button->setOffValue(combo, matched);
-        matchedOffValues.insert(combo, matched);
+        OptionChoice* off = ChoiceMeaning::offChoice(option);
+        button->setOffKeyword(combo, off ? off->keyword() : QString());
+        if (off)
+            button->setOffValue(combo, off->text());
     }
 }
 
@@ -383,18 +421,14 @@ void Tab::fillComboBox(QComboBox* box, kOption* option)
 void Tab::addComboItems(QComboBox* box, kOption* option)
 {
     for (OptionChoice* choice : option->choices())
-        box->addItem(choice->text());
+        ComboBoxEx::addChoiceItem(box, choice->text(), choice->keyword());
 }
 
 void Tab::selectComboChoice(QComboBox* box, kOption* option)
 {
-    OptionChoice* choice = storedChoice(option);
-    int index = -1;
-    if (choice)
-        index = box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 && option->defaultChoice())
-        index = box->findText(option->defaultChoice()->text(),
-                              Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = itemOfChoice(box, storedChoice(option));
+    if (index < 0)
+        index = itemOfChoice(box, option->defaultChoice());
     box->setCurrentIndex(index);
 }
 
@@ -421,7 +455,8 @@ void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
         group->setGroupEnabled(false);
         return;
     }
-    group->selectButton(choice->text());
+    if (!group->selectChoiceKeyword(choice->keyword()))
+        group->selectButton(choice->text());
 }
 
 void Tab::loadCheckBoxButton(SolCheckBoxButton* button, kOption* option)
@@ -495,9 +530,9 @@ void Tab::markOptionFromWidget(int value, QWidget* widget)
     else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
         choice = option->choiceByKeyword(value != 0 ? trueKeyword : falseKeyword);
     else if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
-        choice = option->choiceByText(combo->currentText());
+        choice = choiceOfItem(combo, combo->currentIndex(), option);
     else if (auto* group = qobject_cast<SolButtonGroup*>(widget))
-        choice = option->choiceByText(group->checkedName());
+        choice = choiceOfButton(group, group->checkedIndex(), option);
     else
         return; // line edits and the like carry no choice
 
@@ -544,7 +579,7 @@ void Tab::CheckBoxMarkConstraintsWithSender(SolCheckBoxButton* check_button)
         kOption* option = currentOption(keywordOfWidget(combo));
         if (!option)
             continue;
-        if (OptionChoice* off = option->choiceByText(check_button->offValueFor(combo)))
+        if (OptionChoice* off = offChoiceOf(check_button, combo, option))
             option->markChoice(off);
     }
 }
@@ -583,8 +618,7 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
     int firstFree = -1;
     bool currentBlocked = false;
     for (OptionChoice* choice : option->choices()) {
-        const int index =
-            combo_box->findText(choice->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = itemOfChoice(combo_box, choice);
         if (index < 0)
             continue;
         const bool constrained = choice->isConstrained();
@@ -629,8 +663,13 @@ void Tab::applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton)
 void Tab::showSingleColorModel(SolButtonGroup* group, int blackAndWhiteButton)
 {
     kOption* colorModel = currentOption(QStringLiteral("ColorModel"));
-    const QStringList names = group->buttonNames();
-    const int own = colorModel ? names.indexOf(colorModel->choices().constFirst()->text()) : -1;
+    int own = -1;
+    if (colorModel) {
+        const OptionChoice* only = colorModel->choices().constFirst();
+        own = group->indexOfChoiceKeyword(only->keyword());
+        if (own < 0)
+            own = group->buttonNames().indexOf(only->text());
+    }
     group->setButton(own >= 0 ? own : blackAndWhiteButton);
     group->setGroupEnabled(false);
     group->setCaptionColor(group->normalLabelColor());
@@ -749,7 +788,7 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
 {
     if (!button_group || !option)
         return false;
-    const QStringList names = button_group->buttonNames();
+    const int buttonCount = button_group->count();
     const OptionChoice* markedBefore = option->markedChoice();
     const int checkedBefore = button_group->checkedIndex();
     button_group->setGroupEnabled(true);
@@ -758,8 +797,8 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
     bool markedBlocked = false;
 
     // Buttons that stand for no choice stay disabled (see matchButtonChoices).
-    for (int i = 0; i < names.size(); ++i) {
-        OptionChoice* choice = option->choiceByText(names.at(i));
+    for (int i = 0; i < buttonCount; ++i) {
+        OptionChoice* choice = choiceOfButton(button_group, i, option);
         if (!choice)
             continue;
         const bool constrained = choice->isConstrained();
@@ -778,7 +817,7 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
         if (firstFree == -1) {
             option->markChoice(nullptr); // withdraws the impossible mark's effects
         } else {
-            option->markChoice(option->choiceByText(names.at(firstFree)));
+            option->markChoice(choiceOfButton(button_group, firstFree, option));
             button_group->setButton(firstFree);
         }
     }
@@ -791,7 +830,8 @@ bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* opt
         OptionChoice* first = option->choices().constFirst();
         if (option->markedChoice() != first)
             option->markChoice(first);
-        button_group->selectButton(first->text());
+        if (!button_group->selectChoiceKeyword(first->keyword()))
+            button_group->selectButton(first->text());
     } else if (blockedCount == n - 1) {
         button_group->setGroupEnabled(false);
         button_group->setCaptionColor(button_group->normalLabelColor());
@@ -813,19 +853,23 @@ void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
     if (!group)
         return;
     for (int i = 0; i < group->count(); ++i) {
+        // The keywords a tab gave a button decide; its texts serve buttons
+        // without keywords.
         const QStringList texts = group->buttonTexts(i);
         OptionChoice* choice = nullptr;
-        for (const QString& text : texts) {
-            if (option && (choice = option->choiceByText(text)))
-                break;
-        }
-        if (!choice && option) {
+        if (option) {
             for (const QString& keyword : group->buttonKeywords(i)) {
                 if ((choice = option->choiceByKeyword(keyword)))
                     break;
             }
         }
+        for (const QString& text : texts) {
+            if (choice || !option)
+                break;
+            choice = option->choiceByText(text);
+        }
         QPushButton* button = group->button(i);
+        group->setChoiceKeyword(i, choice ? choice->keyword() : QString());
         group->renameButton(i, choice ? choice->text() : texts.value(0));
         if (!option) {
             // The group as a whole is disabled; its buttons wait as they were made.
@@ -1028,16 +1072,9 @@ QHash<QString, QString> Tab::collectValues()
         if (button->isChecked())
             continue;
         for (QWidget* dependent : button->dependents()) {
-            const QString offValue = button->offValueFor(dependent);
-            if (offValue == noDefault)
-                continue;
             const QString keyword = keywordOfWidget(dependent);
-            kOption* option = currentOption(keyword);
-            if (!option)
-                continue;
-            const QString offKeyword = choiceKeywordForText(option, offValue);
-            if (!offKeyword.isEmpty())
-                collectedValues.insert(keyword, offKeyword);
+            if (OptionChoice* off = offChoiceOf(button, dependent, currentOption(keyword)))
+                collectedValues.insert(keyword, off->keyword());
         }
     }
     return collectedValues;

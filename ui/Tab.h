@@ -39,12 +39,17 @@ class kOption;
 // A concrete tab builds its widgets in createWidgets(), enters them in the
 // hashes below, calls connectOptionWidgets() once and lays them out. Widgets
 // are recognised by class: ComboBoxEx, QCheckBox, QRadioButton, SolButtonGroup
-// and SolCheckBoxButton. Widgets show choices by their display text (combo
-// box item text, a group button's accessible name), never by index. A group
-// button whose own text no choice carries is renamed to the text of the
-// choice its keyword names (SolButtonGroup::setButtonKeyword), or disabled
-// when there is none. Check boxes and check buttons stand for the choices
-// "True" and "False", in whatever order the PPD lists them.
+// and SolCheckBoxButton. A choice is its keyword: combo box items carry the
+// keyword of their choice (ComboBoxEx::KeywordRole) and group buttons the
+// keyword of the choice they stand for (SolButtonGroup::choiceKeyword), and
+// widgets are matched to choices by these keywords, never by index or by the
+// text shown. A group button stands for the choice its keywords name
+// (SolButtonGroup::setButtonKeywords), else the choice that carries one of
+// its texts; it takes that choice's text as its name, and is disabled when
+// there is none. A check button's dependent is switched off with its off
+// choice, told from the keywords by ChoiceMeaning. Check boxes and check
+// buttons stand for the choices "True" and "False", in whatever order the
+// PPD lists them.
 //
 // The tab never keeps an option: it looks every keyword up in the current set
 // whenever it needs it, so it keeps working when the set is replaced.
@@ -65,7 +70,8 @@ public:
     virtual void loadOptions();
     // Refills `box` from `option`; a null option disables the box.
     virtual void fillComboBox(QComboBox* box, kOption* option);
-    // One item per choice, in choice order, the item text being the choice text.
+    // One item per choice, in choice order: the choice text, carrying the
+    // choice keyword.
     virtual void addComboItems(QComboBox* box, kOption* option);
     // Builds the widgets and fills optionWidgets, optionLabels, optionIcons
     // and checkBoxButtons.
@@ -124,6 +130,21 @@ public:
     static QString choiceKeywordForText(kOption* option, const QString& text);
     // What a widget stands for: the choice keyword, or "True"/"False".
     static QString widgetValue(QWidget* widget, kOption* option);
+    // The choice of `option` that item `index` of `box` stands for: the one
+    // its keyword names, or for an item a tab added without a keyword, the
+    // one with its text. Null when there is none.
+    static OptionChoice* choiceOfItem(const QComboBox* box, int index, kOption* option);
+    // The item of `box` that stands for `choice`, -1 when none does.
+    static int itemOfChoice(const QComboBox* box, const OptionChoice* choice);
+    // Makes the item of the choice `keyword` current; false when the box has
+    // no such item.
+    static bool selectComboKeyword(QComboBox* box, const QString& keyword);
+    // The choice of `option` that button `index` of `group` stands for.
+    static OptionChoice* choiceOfButton(const SolButtonGroup* group, int index, kOption* option);
+    // The off choice `dependent` of `button` takes while the button is off:
+    // null for a dependent registered without one, or when `option` has none.
+    static OptionChoice* offChoiceOf(SolCheckBoxButton* button, QWidget* dependent,
+                                     kOption* option);
     // Why `choice` cannot be chosen now, in the user's language: one line per
     // marked choice (or combination) that forbids it; empty when it is free.
     static QString constraintReason(const OptionChoice* choice);
@@ -178,12 +199,16 @@ protected:
     // own button when it has one (else black & white), disabled.
     void applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton);
     void showSingleColorModel(SolButtonGroup* group, int blackAndWhiteButton);
-    // Finds each dependent combo box's "off" choice in this printer's PPD
-    // (see loadOptions).
+    // Finds each dependent combo box's off choice in this printer's options
+    // by its keyword (ChoiceMeaning) and gives it to the button.
     void matchOffChoices(SolCheckBoxButton* button);
     // Greys out (or frees) one combo box item, with the reason as its tool tip.
     void setComboItemConstrained(QComboBox* box, int index, bool constrained,
                                  const QString& toolTip = QString());
+    // Shows or withdraws the why-disabled tool tip of a widget (and the
+    // reason as its accessible description), keeping a tool tip of the tab's
+    // own underneath.
+    static void setReasonToolTip(QWidget* widget, const QString& toolTip);
     // A conflict of the tab's own: `cause` makes `caption` show the mark.
     void addCustomConstraint(QWidget* cause, QWidget* caption);
     void removeCustomConstraint(QWidget* cause);
@@ -195,10 +220,6 @@ protected:
     QObject* mainDialog;
     QString name;
     QHash<QWidget*, QWidget*> customConstraints;
-    // Per dependent combo box: the tab's own "off" text, and the text last
-    // matched to the printer's PPD.
-    QHash<QWidget*, QString> ownOffValues;
-    QHash<QWidget*, QString> matchedOffValues;
     QHash<QString, QWidget*> optionWidgets;
     QHash<QString, QWidget*> optionLabels;
     QHash<QString, QWidget*> optionIcons;
@@ -214,9 +235,6 @@ private:
     void loadCheckBox(QCheckBox* box, kOption* option);
     void loadButtonGroup(SolButtonGroup* group, kOption* option);
     void loadCheckBoxButton(SolCheckBoxButton* button, kOption* option);
-    // Shows or withdraws the why-disabled tool tip of a widget, keeping a
-    // tool tip of the tab's own underneath.
-    static void setReasonToolTip(QWidget* widget, const QString& toolTip);
     // The reason in plain text as the widget's accessible description.
     static void setReasonDescription(QWidget* widget, const QString& toolTip);
     void connectToConstraints(QObject* sender, const char* signal);

@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Nach Änderungen müssen Sie auf „Prüfen“ klicken.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>Dem Zertifikat von %1 kann nicht vertraut werden.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>Das Zertifikat ist abgelaufen.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>Das Zertifikat ist noch nicht gültig.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>Das Zertifikat wurde für einen anderen Hostnamen ausgestellt.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>Das Zertifikat ist selbst signiert.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>Das Zertifikat wurde von einer Zertifizierungsstelle ausgestellt, die das System nicht kennt.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>Das Zertifikat ist ungültig.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -462,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Auftragsname + Datum und Uhrzeit</translation>
+            <translation>Name + Datum und Uhrzeit</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Vorhandene Datei ersetzen</translation>
+            <translation>Datei ersetzen</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Bestimmte Kontonummer verwenden</translation>
+            <translation>Kontonummer eingeben</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>Der Einstellungsordner erlaubt dem Druckfilter nicht, eine Datei mit einem Passwort oder einem Zugangscode zu lesen; diese Datei ist daher nur für Sie lesbar. Das Drucken mit dem Druckverwaltungsdienst, einem Zugangscode oder einer Anmeldung kann fehlschlagen, weil der Druckfilter sie nicht lesen kann.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1328,6 +1367,10 @@ Die Liste wird neu geladen.</translation>
             <translation>Eigenes Wasserzeichen:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Ein Name beginnt mit einem sichtbaren Zeichen und enthält keinen Tabulator und kein anderes Steuerzeichen, nach dem ersten Zeichen kein „#“ und höchstens 32 Zeichen.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Wasserzeichen wiederholen</translation>
         </message>
@@ -1440,6 +1483,18 @@ Die Liste wird neu geladen.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>Die Antwort des Servers ist zu groß.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>Dem Zertifikat des Servers kann nicht vertraut werden.</translation>
         </message>
     </context>
     <context>

@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Debe hacer clic en Verificar después de realizar cambios.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>No se puede confiar en el certificado de %1.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>El certificado ha caducado.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>El certificado todavía no es válido.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>El certificado se emitió para otro nombre de host.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>El certificado está autofirmado.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>El certificado lo emitió una autoridad que el sistema no conoce.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>El certificado no es válido.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -462,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nombre del trabajo + fecha y hora</translation>
+            <translation>Nombre + fecha y hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Reemplazar el archivo existente</translation>
+            <translation>Reemplazar el archivo</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Usar un ID de cuenta concreto</translation>
+            <translation>Indicar un ID de cuenta</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>La carpeta de ajustes no permite que el filtro de impresión lea un archivo que contiene una contraseña o un código de acceso, por lo que ese archivo solo puede leerlo usted. La impresión con el servicio de gestión de impresión, un código de acceso o un inicio de sesión puede fallar porque el filtro de impresión no puede leerlo.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Advertencia</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1328,6 +1367,10 @@ Recargando la lista.</translation>
             <translation>Marca de agua personalizada:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nombre empieza por un carácter visible y no contiene tabulaciones ni otros caracteres de control, ningún «#» después del primer carácter y como máximo 32 caracteres.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Repetir la marca de agua</translation>
         </message>
@@ -1440,6 +1483,18 @@ Recargando la lista.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>El certificado del servidor no es de confianza.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>El servidor no respondió a tiempo.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>La respuesta del servidor es demasiado grande.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>No se puede confiar en el certificado del servidor.</translation>
         </message>
     </context>
     <context>

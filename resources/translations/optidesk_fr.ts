@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Vous devez cliquer sur Vérifier après avoir effectué des modifications.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>Le certificat de %1 ne peut pas être approuvé.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>Le certificat a expiré.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>Le certificat n&apos;est pas encore valide.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>Le certificat a été émis pour un autre nom d&apos;hôte.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>Le certificat est auto-signé.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>Le certificat a été émis par une autorité que le système ne connaît pas.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>Le certificat n&apos;est pas valide.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -462,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nom du travail + date et heure</translation>
+            <translation>Nom + date et heure</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Remplacer le fichier existant</translation>
+            <translation>Remplacer le fichier</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utiliser un ID de compte précis</translation>
+            <translation>Saisir un ID de compte</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>Le dossier des réglages ne permet pas au filtre d&apos;impression de lire un fichier contenant un mot de passe ou un code d&apos;accès ; ce fichier n&apos;est donc lisible que par vous. L&apos;impression avec le service de gestion d&apos;impression, un code d&apos;accès ou une connexion peut échouer, car le filtre d&apos;impression ne peut pas le lire.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1328,6 +1367,10 @@ Rechargement de la liste.</translation>
             <translation>Filigrane personnalisé :</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nom commence par un caractère visible et ne contient ni tabulation ni autre caractère de contrôle, aucun « # » après son premier caractère et au plus 32 caractères.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Répéter le filigrane</translation>
         </message>
@@ -1440,6 +1483,18 @@ Rechargement de la liste.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>Le certificat du serveur n&apos;est pas approuvé.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>La réponse du serveur est trop volumineuse.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>Le certificat du serveur ne peut pas être approuvé.</translation>
         </message>
     </context>
     <context>

@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Dopo aver apportato modifiche è necessario fare clic su Verifica.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>Il certificato di %1 non può essere considerato attendibile.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>Il certificato è scaduto.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>Il certificato non è ancora valido.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>Il certificato è stato rilasciato per un altro nome host.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>Il certificato è autofirmato.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>Il certificato è stato rilasciato da un&apos;autorità che il sistema non conosce.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>Il certificato non è valido.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>La cartella delle impostazioni non consente al filtro di stampa di leggere un file che contiene una password o un codice di accesso, quindi quel file è leggibile solo da te. La stampa con il servizio di gestione della stampa, un codice di accesso o un accesso utente può non riuscire, perché il filtro di stampa non può leggerlo.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avviso</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1328,6 +1367,10 @@ Ricaricamento elenco in corso.</translation>
             <translation>Filigrana personalizzata:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Un nome inizia con un carattere visibile e non contiene tabulazioni o altri caratteri di controllo, nessun &quot;#&quot; dopo il primo carattere e al massimo 32 caratteri.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Ripeti la filigrana</translation>
         </message>
@@ -1440,6 +1483,18 @@ Ricaricamento elenco in corso.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>Il certificato del server non è attendibile.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>Il server non ha risposto in tempo.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>La risposta del server è troppo grande.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>Il certificato del server non può essere considerato attendibile.</translation>
         </message>
     </context>
     <context>

@@ -235,6 +235,34 @@
             <source>You must click Verify after making changes.</source>
             <translation>Depois de fazer alterações, tem de clicar em Verificar.</translation>
         </message>
+        <message>
+            <source>The certificate of %1 cannot be trusted.</source>
+            <translation>O certificado de %1 não pode ser considerado fidedigno.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>O certificado expirou.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>O certificado ainda não é válido.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued for another host name.</source>
+            <translation>O certificado foi emitido para outro nome de anfitrião.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed.</source>
+            <translation>O certificado é autoassinado.</translation>
+        </message>
+        <message>
+            <source>The certificate was issued by an authority the system does not know.</source>
+            <translation>O certificado foi emitido por uma autoridade que o sistema não conhece.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid.</source>
+            <translation>O certificado não é válido.</translation>
+        </message>
     </context>
     <context>
         <name>GeneralTab</name>
@@ -462,15 +490,15 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Nome do trabalho + data e hora</translation>
+            <translation>Nome + data e hora</translation>
         </message>
         <message>
             <source>Replace existing file</source>
-            <translation>Substituir ficheiro existente</translation>
+            <translation>Substituir o ficheiro</translation>
         </message>
         <message>
             <source>Use specific account ID</source>
-            <translation>Utilizar ID de conta específico</translation>
+            <translation>Indicar ID de conta</translation>
         </message>
         <message>
             <source>Select account ID</source>
@@ -1163,6 +1191,17 @@
         </message>
     </context>
     <context>
+        <name>SecretFileNotice</name>
+        <message>
+            <source>The settings folder does not allow the print filter to read a file that holds a password or an access code, so that file is readable by you only. Printing with the print-management service, an access code or a login may fail because the print filter cannot read it.</source>
+            <translation>A pasta das definições não permite que o filtro de impressão leia um ficheiro que contém uma palavra-passe ou um código de acesso, pelo que esse ficheiro só pode ser lido por si. A impressão com o serviço de gestão de impressão, um código de acesso ou um início de sessão pode falhar, porque o filtro de impressão não o consegue ler.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+    </context>
+    <context>
         <name>SolDialog</name>
         <message>
             <source>Optidesk</source>
@@ -1328,6 +1367,10 @@ A recarregar a lista.</translation>
             <translation>Marca d'água personalizada:</translation>
         </message>
         <message>
+            <source>A name starts with a visible character and holds no tab or other control character, no &quot;#&quot; after its first character and at most 32 characters.</source>
+            <translation>Um nome começa com um carácter visível e não contém tabulações nem outros caracteres de controlo, nenhum «#» depois do primeiro carácter e no máximo 32 caracteres.</translation>
+        </message>
+        <message>
             <source>Repeat watermark</source>
             <translation>Repetir a marca d'água</translation>
         </message>
@@ -1440,6 +1483,18 @@ A recarregar a lista.</translation>
         <message>
             <source>The server&apos;s certificate is not trusted.</source>
             <translation>O certificado do servidor não é fidedigno.</translation>
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation>O servidor não respondeu a tempo.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s reply is too large.</source>
+            <translation>A resposta do servidor é demasiado grande.</translation>
+        </message>
+        <message>
+            <source>The server&apos;s certificate cannot be trusted.</source>
+            <translation>O certificado do servidor não pode ser considerado fidedigno.</translation>
         </message>
     </context>
     <context>

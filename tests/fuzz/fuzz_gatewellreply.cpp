@@ -1,8 +1,10 @@
 // The print-management server's reply as the panel reads it: any body,
 // cut at a zero byte and decoded, then searched for the user's policies.
 // The policies always end up "On" or "Off", and a body without "Policies"
-// resets all three. The remembered-certificate file goes through the same
-// input: its entries always have the stored form.
+// resets all three; a body that does not verify the login (no policies, or
+// a refused login) leaves all three "Off". The origin tag is read from the
+// same text and always lies within it. The remembered-certificate file goes
+// through the same input: its entries always have the stored form.
 #include "model/GatewellReply.h"
 #include "model/ServerCertificateStore.h"
 
@@ -32,6 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (it.value() != QLatin1String("On") && it.value() != QLatin1String("Off"))
             std::abort();
         if (!read && it.value() != QLatin1String("Off"))
+            std::abort();
+    }
+
+    QHash<QString, QString> verified = policies;
+    const bool verifies = GatewellReply::verifies(body, &verified);
+    if (verifies && GatewellReply::refusesLogin(body))
+        std::abort();
+    for (auto it = verified.cbegin(); it != verified.cend(); ++it)
+        if (!verifies && it.value() != QLatin1String("Off"))
+            std::abort();
+
+    GatewellReply::Origin origin;
+    if (GatewellReply::readOrigin(body, &origin)) {
+        if (origin.length < 12 || origin.length > body.size() ||
+            body.at(origin.length - 1) != QLatin1Char('>') ||
+            origin.server.contains(QLatin1Char(' ')) ||
+            body.left(origin.length) != QStringLiteral("<https://") + origin.server +
+                                            QLatin1Char(':') + origin.port + QLatin1Char(' ') +
+                                            origin.user + QLatin1Char('>'))
             std::abort();
     }
 

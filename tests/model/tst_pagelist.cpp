@@ -69,6 +69,11 @@ void tst_pagelist::check_data()
     row("tab", "3\t4", false, V::Malformed);
     row("line break", "3\n4", false, V::Malformed);
     row("plus sign", "+3", false, V::Malformed);
+    // A digit of a newer Unicode version than the character tables: the
+    // pattern takes it for a digit, but it has no value to count.
+    row("digit without a known value", QString::fromUcs4(U"3\U00016AC0"), false, V::Malformed);
+    row("range to a digit without a known value", QString::fromUcs4(U"3-\U00016AC1"), false,
+        V::Malformed);
     row("superscript two", QString::fromUtf8("\u00b2"), false, V::Malformed);
     row("lone surrogate", QString(QChar(0xd835)) + "3", false, V::Malformed);
     row("empty element between commas", "3,,5", false, V::Malformed);
@@ -92,6 +97,13 @@ void tst_pagelist::check_data()
     row("huge range", "3-2000000000", false, V::TooManyPages);
     row("huge range backwards", "2000000000-3", false, V::TooManyPages);
     row("range beyond any integer", "5-99999999999999999999999999", false, V::TooManyPages);
+    row("fifty-one pages between large numbers", "1000000000-1000000050", false, V::TooManyPages);
+    row("fifty-one pages backwards between large numbers", "1000000050-1000000000", false,
+        V::TooManyPages);
+    row("fifty-one pages beyond any integer", "100000000000000000000000-100000000000000000000050",
+        false, V::TooManyPages);
+    row("large pages counted with small ones",
+        "100000000000000000000000-100000000000000000000030,2-30", false, V::TooManyPages);
 
     // Page numbers.
     row("two with both front sides", "2", true, V::BelowThree);
@@ -103,6 +115,11 @@ void tst_pagelist::check_data()
     row("above the last page with both front sides", "512", true, V::OutOfRange);
     row("range past the last page", "500-520", false, V::OutOfRange);
     row("number beyond any integer", "99999999999999999999999999", false, V::OutOfRange);
+    row("fifty pages between large numbers", "1000000000-1000000049", false, V::OutOfRange);
+    row("fifty pages beyond any integer with leading zeros",
+        "99999999999999999999999951-000100000000000000000000000000", false, V::OutOfRange);
+    row("fifty pages across a power of ten beyond any integer",
+        "99999999999999999999999990-100000000000000000000000039", false, V::OutOfRange);
     row("wrong page before a trailing comma", "1,", false, V::OutOfRange);
 
     // Lists still being typed: nothing stored, no message.

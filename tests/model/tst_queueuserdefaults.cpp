@@ -33,6 +33,12 @@ void tst_queueuserdefaults::mismatches_data()
                                    << "Top" << true;
     QTest::newRow("quotes kept literally by CUPS do not match") << "\"Top secret\""
                                                                 << "\"Top secret\"" << true;
+    // The defaults file reads its first "#" as a comment, unless a backslash
+    // that CUPS stored before it says otherwise.
+    QTest::newRow("hash behind a stored backslash") << "\"\\\\\\#1\\ draft\""
+                                                    << "#1 draft" << false;
+    QTest::newRow("hash cut off by the file") << "\"Top\\#1\""
+                                              << "Top" << true;
 }
 
 void tst_queueuserdefaults::mismatches()

@@ -92,7 +92,10 @@ private slots:
     void secretFileIsClosedToOthers_data();
     void secretFileIsClosedToOthers();
     void readableFileReplacedByASecretOneIsClosed();
-    void unknownFilterUserKeepsTheOrdinaryMode();
+    void unknownFilterUserKeepsTheSecretTheUsers();
+    void lastSecretRemovedOpensTheFileAgain_data();
+    void lastSecretRemovedOpensTheFileAgain();
+    void withoutAclsTheSecretStaysTheUsers();
 
 private:
     QTemporaryDir m_dir;
@@ -109,6 +112,9 @@ void tst_secretfilemode::initTestCase()
 void tst_secretfilemode::cleanup()
 {
     QFile::remove(m_dir.path() + QStringLiteral("/cups-files.conf"));
+    SecretFileMode::simulateAclsUnsupported(false);
+    SecretFileMode::setOwnerOnlyNotice(nullptr);
+    SecretFileMode::resetOwnerOnlyReport();
 }
 
 void tst_secretfilemode::filterUserFromConfig_data()
@@ -188,17 +194,84 @@ void tst_secretfilemode::readableFileReplacedByASecretOneIsClosed()
     QVERIFY(aclEntries(path).contains(QStringLiteral("group_obj::--")));
 }
 
-void tst_secretfilemode::unknownFilterUserKeepsTheOrdinaryMode()
+void tst_secretfilemode::unknownFilterUserKeepsTheSecretTheUsers()
 {
     QFile config(m_dir.path() + QStringLiteral("/cups-files.conf"));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("User no-such-user-optidesk\n");
     config.close();
     QCOMPARE(SecretFileMode::filterUser(), QStringLiteral("no-such-user-optidesk"));
+    int told = 0;
+    SecretFileMode::setOwnerOnlyNotice([&told] { ++told; });
     const QString path = m_dir.path() + QStringLiteral("/Other.cfg");
     QVERIFY(UserSettings::writeFileAtomically(path, "AccessCode=ab\n"));
-    // The filter must still read the file at print time.
+    // With no one to open it to, the secret stays the user's own.
+    QCOMPARE(modeOf(path), mode_t(0600));
+    QCOMPARE(told, 1);
+}
+
+void tst_secretfilemode::lastSecretRemovedOpensTheFileAgain_data()
+{
+    QTest::addColumn<QByteArray>("secret");
+    QTest::addColumn<QByteArray>("none");
+    QTest::newRow("access code") << QByteArray("JobStorage=True\nAccessCode=ab12\n")
+                                 << QByteArray("JobStorage=False\nAccessCode=\n");
+    QTest::newRow("print-management password") << QByteArray("GWL_enabled=ON\nGWL_password=9a0e\n")
+                                               << QByteArray("GWL_enabled=OFF\nGWL_password=\n");
+    QTest::newRow("login") << QByteArray("UserLoginName=00ff\nUserLoginPass=11\n")
+                           << QByteArray("UserLogin=False\n");
+}
+
+void tst_secretfilemode::lastSecretRemovedOpensTheFileAgain()
+{
+    // A file that held a secret is written without one: the print filter
+    // must still read it, so the mode follows the new content.
+    QFETCH(QByteArray, secret);
+    QFETCH(QByteArray, none);
+    const QString path = m_dir.path() + QStringLiteral("/Was.cfg");
+    QFile::remove(path);
+    QVERIFY(UserSettings::writeFileAtomically(path, secret));
+    QVERIFY(aclEntries(path).contains(QStringLiteral("user:%1:r-").arg(lpUid())));
+    QVERIFY(UserSettings::writeFileAtomically(path, none));
     QCOMPARE(modeOf(path), SecretFileMode::ordinaryMode());
+    QVERIFY(modeOf(path) & S_IROTH);
+    for (const QString& entry : aclEntries(path))
+        QVERIFY2(!entry.startsWith(QLatin1String("user:")) &&
+                     !entry.startsWith(QLatin1String("mask:")),
+                 qPrintable(entry));
+
+    // And closed again when a secret comes back.
+    QVERIFY(UserSettings::writeFileAtomically(path, secret));
+    QCOMPARE(modeOf(path) & 07, mode_t(0));
+    QVERIFY(aclEntries(path).contains(QStringLiteral("user:%1:r-").arg(lpUid())));
+}
+
+void tst_secretfilemode::withoutAclsTheSecretStaysTheUsers()
+{
+    // A file system without ACLs: the secret is not given away to everyone;
+    // the user is told once that printing may then fail.
+    SecretFileMode::simulateAclsUnsupported(true);
+    int told = 0;
+    SecretFileMode::setOwnerOnlyNotice([&told] { ++told; });
+    const QString settings = m_dir.path() + QStringLiteral("/NoAcl.cfg");
+    const QString profile = m_dir.path() + QStringLiteral("/NoAclProfile");
+    QFile::remove(settings);
+    QFile::remove(profile);
+    QVERIFY(UserSettings::writeFileAtomically(settings, "PageSize=A4\n"));
+    QCOMPARE(modeOf(settings), SecretFileMode::ordinaryMode());
+    QCOMPARE(told, 0);
+
+    QVERIFY(UserSettings::writeFileAtomically(settings, "GWL_password=9a0e\n"));
+    QCOMPARE(modeOf(settings), mode_t(0600));
+    QCOMPARE(told, 1);
+    QVERIFY(UserSettings::writeFileAtomically(profile, "[Profile]\nAccessCode=ab12\n"));
+    QCOMPARE(modeOf(profile), mode_t(0600));
+    QCOMPARE(told, 1);
+
+    // Without the secret the file is readable again.
+    QVERIFY(UserSettings::writeFileAtomically(settings, "GWL_password=\n"));
+    QCOMPARE(modeOf(settings), SecretFileMode::ordinaryMode());
+    QCOMPARE(told, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_secretfilemode)

@@ -61,30 +61,36 @@ bool GatewellTestServer::makeSelfSigned(const QString& folder, const QString& na
                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
 }
 
-bool GatewellTestServer::makeCaSigned(const QString& folder, const QString& name)
+bool GatewellTestServer::makeCaSigned(const QString& folder, const QString& name,
+                                      const QString& subjectAltName, int days)
 {
     const QString ca = folder + QStringLiteral("/ca");
-    if (!runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + newKey() +
+    const bool haveCa = QFile::exists(ca + ".pem") && QFile::exists(ca + "-key.pem");
+    if (!haveCa &&
+        !runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + newKey() +
                     QStringList{QStringLiteral("-keyout"), ca + "-key.pem", QStringLiteral("-out"),
                                 ca + ".pem", QStringLiteral("-subj"),
                                 QStringLiteral("/CN=Optidesk test authority"),
                                 QStringLiteral("-days"), QStringLiteral("2")}))
         return false;
     const QString base = folder + "/" + name;
+    // The common name names the same host as the alternative name: the
+    // network layer accepts a match of either.
+    const QString commonName = subjectAltName.section(QLatin1Char(':'), 1);
     if (!runOpenssl(QStringList{QStringLiteral("req")} + newKey() +
                     QStringList{QStringLiteral("-keyout"), base + "-key.pem",
                                 QStringLiteral("-out"), base + ".csr", QStringLiteral("-subj"),
-                                QStringLiteral("/CN=127.0.0.1")}))
+                                QStringLiteral("/CN=") + commonName}))
         return false;
     QFile extensions(base + ".ext");
     if (!extensions.open(QIODevice::WriteOnly) ||
-        extensions.write("subjectAltName=IP:127.0.0.1\n") < 0)
+        extensions.write(("subjectAltName=" + subjectAltName + "\n").toUtf8()) < 0)
         return false;
     extensions.close();
     return runOpenssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
                        base + ".csr", QStringLiteral("-CA"), ca + ".pem", QStringLiteral("-CAkey"),
                        ca + "-key.pem", QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                       base + ".pem", QStringLiteral("-days"), QStringLiteral("2"),
+                       base + ".pem", QStringLiteral("-days"), QString::number(days),
                        QStringLiteral("-extfile"), base + ".ext"});
 }
 
@@ -125,15 +131,27 @@ QString GatewellTestServer::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1").arg(m_port);
 }
 
-bool GatewellTestServer::answer(int status, const QList<QByteArray>& chunks, double pauseSeconds)
+bool GatewellTestServer::answer(const Script& reply)
 {
     QJsonArray pieces;
-    for (const QByteArray& chunk : chunks)
+    for (const QByteArray& chunk : reply.chunks)
         pieces.append(QString::fromLatin1(chunk.toHex()));
-    const QJsonObject object{{QStringLiteral("status"), status},
+    const QJsonObject object{{QStringLiteral("status"), reply.status},
                              {QStringLiteral("chunks"), pieces},
-                             {QStringLiteral("pause"), pauseSeconds}};
+                             {QStringLiteral("pause"), reply.pauseSeconds},
+                             {QStringLiteral("delay"), reply.delaySeconds},
+                             {QStringLiteral("fill"), reply.fill},
+                             {QStringLiteral("chunked"), reply.chunked}};
     return script(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+bool GatewellTestServer::answer(int status, const QList<QByteArray>& chunks, double pauseSeconds)
+{
+    Script reply;
+    reply.status = status;
+    reply.chunks = chunks;
+    reply.pauseSeconds = pauseSeconds;
+    return answer(reply);
 }
 
 bool GatewellTestServer::beSilent()

@@ -28,9 +28,12 @@ public:
 
     // A self-signed certificate for 127.0.0.1 in `folder` (cert.pem, key.pem).
     static bool makeSelfSigned(const QString& folder, const QString& name = QStringLiteral("cert"));
-    // A test certificate authority (ca.pem) and a certificate for 127.0.0.1
-    // it signed (name.pem, name-key.pem).
-    static bool makeCaSigned(const QString& folder, const QString& name = QStringLiteral("signed"));
+    // A test certificate authority (ca.pem, made once per folder) and a
+    // certificate it signed (name.pem, name-key.pem) for `subjectAltName`,
+    // valid for `days` from now (a negative number: expired that long ago).
+    static bool makeCaSigned(const QString& folder, const QString& name = QStringLiteral("signed"),
+                             const QString& subjectAltName = QStringLiteral("IP:127.0.0.1"),
+                             int days = 2);
 
     // Starts the server with that certificate and key; false when it did not start.
     bool start(const QString& certPath, const QString& keyPath);
@@ -38,7 +41,20 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const;
 
-    // How the following requests are answered.
+    // How the following requests are answered: the status, the body in
+    // pieces with a pause between them, a delay before the status line, a
+    // filler of `fill` bytes ("x") after the pieces, and chunked transfer
+    // without a Content-Length.
+    struct Script
+    {
+        int status = 200;
+        QList<QByteArray> chunks;
+        double pauseSeconds = 0;
+        double delaySeconds = 0;
+        qint64 fill = 0;
+        bool chunked = false;
+    };
+    bool answer(const Script& script);
     bool answer(int status, const QList<QByteArray>& chunks, double pauseSeconds = 0);
     bool answer(const QByteArray& body) { return answer(200, {body}); }
     bool beSilent();

@@ -47,6 +47,8 @@ void ModalWatcher::poll()
     seen.append(entry);
 
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (boxHandler && boxHandler(box))
+            return;
         QAbstractButton* button = box->defaultButton();
         if (!button && !box->buttons().isEmpty())
             button = box->buttons().constFirst();

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 // Keeps modal windows from blocking a test: while it runs, every window that
@@ -33,6 +34,9 @@ public:
 
     // Return true when the handler closed the dialog itself.
     std::function<bool(QWidget*)> handler;
+    // Asked first about every message box (after it is recorded): return
+    // true when it answers the box itself, now or later.
+    std::function<bool(QMessageBox*)> boxHandler;
 
     QList<Seen> seen;
     void clear() { seen.clear(); }

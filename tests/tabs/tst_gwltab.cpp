@@ -19,12 +19,14 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTimer>
 #include <QtTest>
 
 #include <cups/ppd.h>
@@ -109,6 +111,16 @@ private slots:
     void replyForAnotherServerIsIgnored();
     void storedKeys();
     void passwordIsStoredAsUtf8WhateverTheLocale();
+    void questionAnsweredAfterTheDeadline_data();
+    void questionAnsweredAfterTheDeadline();
+    void replyOverTheSizeLimitIsAConnectionError();
+    void onlyTheNewestVerifyCounts();
+    void repliesThatDoNotVerify_data();
+    void repliesThatDoNotVerify();
+    void staleReplies_data();
+    void staleReplies();
+    void certificateThatCanNeverBeTrusted_data();
+    void certificateThatCanNeverBeTrusted();
 
 private:
     void makeTab(const QByteArray& stored = QByteArray());
@@ -131,6 +143,10 @@ void tst_gwltab::initTestCase()
     qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
     QVERIFY(GatewellTestServer::makeSelfSigned(m_certs.path(), QStringLiteral("self")));
     QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("signed")));
+    QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("expired"),
+                                             QStringLiteral("IP:127.0.0.1"), -1));
+    QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("otherhost"),
+                                             QStringLiteral("DNS:print.example.org")));
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates(QSslCertificate::fromPath(path(QStringLiteral("ca.pem"))));
     QSslConfiguration::setDefaultConfiguration(configuration);
@@ -440,6 +456,226 @@ void tst_gwltab::passwordIsStoredAsUtf8WhateverTheLocale()
     QTextCodec::setCodecForLocale(before);
     // The loader reads the password as UTF-8.
     QCOMPARE(CredentialCipher::decryptCredential(stored), typed.toUtf8());
+}
+
+void tst_gwltab::questionAnsweredAfterTheDeadline_data()
+{
+    QTest::addColumn<bool>("trust");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("yes") << true
+                         << "Server and user credentials have been authenticated and policies "
+                            "have been applied.\n\nCredentials and policies will be checked "
+                            "again during printing.\n";
+    QTest::newRow("no") << false << "Unable to connect to the server.";
+}
+
+void tst_gwltab::questionAnsweredAfterTheDeadline()
+{
+    // The user takes longer to compare the fingerprint than the request's
+    // whole time limit.
+    QFETCH(bool, trust);
+    QFETCH(QString, result);
+    QVERIFY(m_server.start(path(QStringLiteral("self.pem")), path(QStringLiteral("self-key.pem"))));
+    QVERIFY(m_server.answer(allPolicies));
+    makeTab();
+    m_tab->client()->setTimeLimit(600);
+    m_watcher->boxHandler = [trust](QMessageBox* box) {
+        if (!box->button(QMessageBox::Yes))
+            return false;
+        QTimer::singleShot(1500, box, [box, trust] {
+            box->button(trust ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        return true;
+    };
+    fill();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("butGWLVerify")), Qt::LeftButton);
+    waitForBox(2);
+    QTest::qWait(500);
+    QCOMPARE(m_watcher->seen.size(), 2);
+    QVERIFY(m_watcher->seen.at(0).text.contains(QStringLiteral("The certificate is self-signed.")));
+    QCOMPARE(m_watcher->seen.at(1).text, result);
+    QCOMPARE(m_tab->hasConstraint(), !trust);
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")),
+             trust ? QStringLiteral("On") : QStringLiteral("Off"));
+    QCOMPARE(m_server.requests(trust ? 1 : 0, trust ? 5000 : 300).size(), trust ? 1 : 0);
+    QFile::remove(ServerCertificateStore::path());
+}
+
+void tst_gwltab::replyOverTheSizeLimitIsAConnectionError()
+{
+    makeTab();
+    GatewellTestServer::Script script;
+    script.chunks = {allPolicies};
+    script.fill = 5 * 1024 * 1024;
+    QVERIFY(m_server.answer(script));
+    fill();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("butGWLVerify")), Qt::LeftButton);
+    waitForBox();
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Unable to connect to the server.")});
+    QVERIFY(m_tab->hasConstraint());
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")), QStringLiteral("Off"));
+}
+
+void tst_gwltab::onlyTheNewestVerifyCounts()
+{
+    // The right password is verified and answered late; meanwhile a wrong
+    // one is typed and verified, and refused later still.
+    makeTab();
+    GatewellTestServer::Script accepted;
+    accepted.chunks = {allPolicies};
+    accepted.delaySeconds = 1;
+    QVERIFY(m_server.answer(accepted));
+    fill(QStringLiteral("right"));
+    auto* verify = child<QPushButton>(QStringLiteral("butGWLVerify"));
+    QTest::mouseClick(verify, Qt::LeftButton);
+    QCOMPARE(m_server.requests(1).size(), 1);
+
+    GatewellTestServer::Script refused;
+    refused.status = 401;
+    refused.chunks = {R"({"ResultCode":"INVALID_USER_NAME_OR_PASSWORD"})"};
+    refused.delaySeconds = 2.5;
+    QVERIFY(m_server.answer(refused));
+    fill(QStringLiteral("wrong"));
+    QTest::mouseClick(verify, Qt::LeftButton);
+    QCOMPARE(m_server.requests(2).size(), 2);
+    QCOMPARE(m_server.requests(2).last().body, QByteArray("userID=anna&userPWD=wrong"));
+
+    // The first reply arrives and is not taken for the second request.
+    QTest::qWait(1500);
+    QVERIFY(m_watcher->seen.isEmpty());
+    QVERIFY(m_tab->hasConstraint());
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")), QStringLiteral("Off"));
+
+    waitForBox();
+    QCOMPARE(m_watcher->texts(),
+             QStringList{QStringLiteral(
+                 "Login failed. The user name or password you entered is incorrect.")});
+    QVERIFY(m_tab->hasConstraint());
+    // Nothing that was collected now would store the service as verified.
+    QCOMPARE(child<SolButtonGroup>(QStringLiteral("butGroupGWL"))->caption()->toolTip(),
+             QStringLiteral("You must click Verify after making changes."));
+}
+
+void tst_gwltab::repliesThatDoNotVerify_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    const QString refused =
+        QStringLiteral("Login failed. The user name or password you entered is incorrect.");
+    const QString unspecified = QStringLiteral("An unspecified error occured.");
+    QTest::newRow("refused, 200") << 200
+                                  << QByteArray(R"({"ResultCode":"INVALID_USER_NAME_OR_PASSWORD"})")
+                                  << refused;
+    QTest::newRow("refused, 401") << 401
+                                  << QByteArray(R"({"ResultCode":"INVALID_USER_NAME_OR_PASSWORD"})")
+                                  << refused;
+    QTest::newRow("refused, with policies")
+        << 200
+        << QByteArray(R"({"ResultCode":"INVALID_USER_NAME_OR_PASSWORD",)"
+                      R"("Policies":{"JE.FullColorPrint":"ON"}})")
+        << refused;
+    QTest::newRow("server error") << 500 << QByteArray(R"({"error":"Service Unavailable"})")
+                                  << unspecified;
+    QTest::newRow("nested too deeply")
+        << 200 << QByteArray("{\"Policies\":") + QByteArray(5000, '[') + QByteArray(5000, ']') + "}"
+        << unspecified;
+}
+
+void tst_gwltab::repliesThatDoNotVerify()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    makeTab();
+    QVERIFY(m_server.answer(status, {body}));
+    fill();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("butGWLVerify")), Qt::LeftButton);
+    waitForBox();
+    QCOMPARE(m_watcher->texts(), QStringList{text});
+    QVERIFY(m_tab->hasConstraint());
+    QCOMPARE(marked(QStringLiteral("GWLColorMode")), QStringLiteral("Off"));
+    QCOMPARE(child<SolButtonGroup>(QStringLiteral("butGroupGWL"))->caption()->toolTip(),
+             QStringLiteral("You must click Verify after making changes."));
+}
+
+void tst_gwltab::staleReplies_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("IPv6") << "[::1]"
+                          << "anna"
+                          << "<https://[::1]:9094 anna>{}" << false;
+    QTest::newRow("IPv6, full") << "[fe80::1:2]"
+                                << "anna"
+                                << "<https://[fe80::1:2]:9094 anna>{\"a\":\"<b>\"}" << false;
+    QTest::newRow("other IPv6") << "[::1]"
+                                << "anna"
+                                << "<https://[::2]:9094 anna>{}" << true;
+    QTest::newRow("other port") << "[::1]"
+                                << "anna"
+                                << "<https://[::1]:9095 anna>{}" << true;
+    QTest::newRow("host name") << "print.example.org"
+                               << "anna maria"
+                               << "<https://print.example.org:9094 anna maria>x" << false;
+    QTest::newRow("other user") << "print.example.org"
+                                << "anna"
+                                << "<https://print.example.org:9094 anna maria>x" << true;
+    QTest::newRow("no tag") << "print.example.org"
+                            << "anna"
+                            << "{}" << false;
+}
+
+void tst_gwltab::staleReplies()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, user);
+    QFETCH(QString, message);
+    QFETCH(bool, stale);
+    makeTab();
+    fill(QString());
+    child<QLineEdit>(QStringLiteral("lnEditGWLServer"))->setText(server);
+    child<QLineEdit>(QStringLiteral("lnEditGWLPort"))->setText(QStringLiteral("9094"));
+    child<QLineEdit>(QStringLiteral("lnEditGWLUser"))->setText(user);
+    QCOMPARE(m_tab->isStaleReply(message), stale);
+}
+
+void tst_gwltab::certificateThatCanNeverBeTrusted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("expired") << "expired"
+                             << "The certificate has expired.";
+    QTest::newRow("another host name") << "otherhost"
+                                       << "The certificate was issued for another host name.";
+}
+
+void tst_gwltab::certificateThatCanNeverBeTrusted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(m_server.start(path(name + ".pem"), path(name + "-key.pem")));
+    QVERIFY(m_server.answer(allPolicies));
+    makeTab();
+    QStringList buttons;
+    m_watcher->boxHandler = [&buttons](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            buttons << (box->standardButton(button) == QMessageBox::Yes ? QStringLiteral("Yes")
+                                                                        : QStringLiteral("other"));
+        return false;
+    };
+    fill();
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("butGWLVerify")), Qt::LeftButton);
+    waitForBox(2);
+    QCOMPARE(m_watcher->seen.size(), 2);
+    QVERIFY2(m_watcher->seen.at(0).text.contains(reason), qPrintable(m_watcher->seen.at(0).text));
+    QVERIFY(!buttons.contains(QStringLiteral("Yes")));
+    QCOMPARE(m_watcher->seen.at(1).text, QStringLiteral("Unable to connect to the server."));
+    QVERIFY(!QFile::exists(ServerCertificateStore::path()));
+    QCOMPARE(m_server.requests(0, 300).size(), 0);
+    QVERIFY(m_tab->hasConstraint());
 }
 
 QTEST_MAIN(tst_gwltab)

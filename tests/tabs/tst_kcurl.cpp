@@ -35,6 +35,14 @@ private slots:
     void untrustedCertificateDeclined();
     void changedCertificateRefusedUntilConfirmed();
     void systemTrustedCertificateAcceptedSilently();
+    void questionAnsweredAfterTheDeadline_data();
+    void questionAnsweredAfterTheDeadline();
+    void bodyLimit_data();
+    void bodyLimit();
+    void trickleEndsAtTheDeadline();
+    void outcomeCarriesItsRequestNumber();
+    void certificateThatCanNeverBeTrusted_data();
+    void certificateThatCanNeverBeTrusted();
 
 private:
     QString path(const QString& name) const { return m_certs.path() + "/" + name; }
@@ -62,6 +70,11 @@ void KcurlTest::initTestCase()
     QVERIFY(GatewellTestServer::makeSelfSigned(m_certs.path(), QStringLiteral("self")));
     QVERIFY(GatewellTestServer::makeSelfSigned(m_certs.path(), QStringLiteral("other")));
     QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("signed")));
+    // Signed by the same trusted authority, but expired or for another host.
+    QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("expired"),
+                                             QStringLiteral("IP:127.0.0.1"), -1));
+    QVERIFY(GatewellTestServer::makeCaSigned(m_certs.path(), QStringLiteral("otherhost"),
+                                             QStringLiteral("DNS:print.example.org")));
     // The test authority stands for one the system trusts.
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates(QSslCertificate::fromPath(path(QStringLiteral("ca.pem"))));
@@ -248,12 +261,12 @@ void KcurlTest::untrustedCertificateAskedOnceThenRemembered()
     QVERIFY(startSelfSigned());
     QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
     kcurl client;
-    client.confirmCertificate = [this](const QString& server, int port, const QString& shown,
-                                       bool changed) {
+    client.confirmCertificate = [this](const kcurl::CertificateQuestion& question) {
         ++m_questions;
-        m_changed = changed;
-        m_shownFingerprint = shown;
-        return server == QLatin1String("127.0.0.1") && port == m_server.port();
+        m_changed = question.changed;
+        m_shownFingerprint = question.fingerprint;
+        return question.mayTrust && question.server == QLatin1String("127.0.0.1") &&
+               question.port == m_server.port();
     };
     QSignalSpy messages(&client, &kcurl::messageReady);
     QSignalSpy errors(&client, &kcurl::errorReady);
@@ -284,7 +297,7 @@ void KcurlTest::untrustedCertificateRefusedWithoutAsking()
     QVERIFY(startSelfSigned());
     QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
     kcurl client;
-    client.confirmCertificate = [this](const QString&, int, const QString&, bool) {
+    client.confirmCertificate = [this](const kcurl::CertificateQuestion&) {
         ++m_questions;
         return true;
     };
@@ -305,7 +318,7 @@ void KcurlTest::untrustedCertificateDeclined()
     QVERIFY(startSelfSigned());
     QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
     kcurl client;
-    client.confirmCertificate = [this](const QString&, int, const QString&, bool) {
+    client.confirmCertificate = [this](const kcurl::CertificateQuestion&) {
         ++m_questions;
         return false;
     };
@@ -329,9 +342,9 @@ void KcurlTest::changedCertificateRefusedUntilConfirmed()
                                              fingerprintOf(path(QStringLiteral("self.pem")))));
     QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
     kcurl client;
-    client.confirmCertificate = [this](const QString&, int, const QString&, bool changed) {
+    client.confirmCertificate = [this](const kcurl::CertificateQuestion& question) {
         ++m_questions;
-        m_changed = changed;
+        m_changed = question.changed;
         return m_trust;
     };
     QSignalSpy messages(&client, &kcurl::messageReady);
@@ -364,7 +377,7 @@ void KcurlTest::systemTrustedCertificateAcceptedSilently()
     QVERIFY(startTrusted());
     QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
     kcurl client;
-    client.confirmCertificate = [this](const QString&, int, const QString&, bool) {
+    client.confirmCertificate = [this](const kcurl::CertificateQuestion&) {
         ++m_questions;
         return false;
     };
@@ -375,6 +388,172 @@ void KcurlTest::systemTrustedCertificateAcceptedSilently()
     QCOMPARE(errors.size(), 0);
     QCOMPARE(m_questions, 0);
     QVERIFY(!QFile::exists(ServerCertificateStore::path()));
+}
+
+void KcurlTest::questionAnsweredAfterTheDeadline_data()
+{
+    QTest::addColumn<bool>("trust");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void KcurlTest::questionAnsweredAfterTheDeadline()
+{
+    // Comparing the fingerprint takes the user longer than the whole time
+    // limit; meanwhile the event loop runs, as under a modal question.
+    QFETCH(bool, trust);
+    QVERIFY(startSelfSigned());
+    QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
+    kcurl client;
+    client.setTimeLimit(600);
+    client.confirmCertificate = [this, trust](const kcurl::CertificateQuestion& question) {
+        ++m_questions;
+        QTest::qWait(1500);
+        return trust && question.mayTrust;
+    };
+    QSignalSpy messages(&client, &kcurl::messageReady);
+    QSignalSpy errors(&client, &kcurl::errorReady);
+    client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("pw"), true);
+    QVERIFY(waitForOutcome(messages, errors));
+    QCOMPARE(m_questions, 1);
+    const QString tag = "<" + m_server.baseUrl() + " anna>";
+    if (trust) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), tag + "{}");
+        QCOMPARE(m_server.requests(1).size(), 1);
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().first().toString().startsWith(tag));
+        QCOMPARE(m_server.requests(0, 500).size(), 0);
+    }
+}
+
+void KcurlTest::bodyLimit_data()
+{
+    QTest::addColumn<qint64>("fill");
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("taken");
+    const qint64 limit = 1024 * 1024;
+    // The body is "{" followed by the filler.
+    QTest::newRow("at the limit") << limit - 1 << false << true;
+    QTest::newRow("at the limit, chunked") << limit - 1 << true << true;
+    QTest::newRow("one byte over") << limit << false << false;
+    QTest::newRow("one byte over, chunked") << limit << true << false;
+    QTest::newRow("200 MB, announced") << qint64(200) * 1000 * 1000 << false << false;
+    QTest::newRow("200 MB, chunked") << qint64(200) * 1000 * 1000 << true << false;
+}
+
+void KcurlTest::bodyLimit()
+{
+    QFETCH(qint64, fill);
+    QFETCH(bool, chunked);
+    QFETCH(bool, taken);
+    QVERIFY(startTrusted());
+    GatewellTestServer::Script script;
+    script.chunks = {"{"};
+    script.fill = fill;
+    script.chunked = chunked;
+    QVERIFY(m_server.answer(script));
+    kcurl client;
+    QCOMPARE(client.bodyLimit(), qint64(1024 * 1024));
+    QSignalSpy messages(&client, &kcurl::messageReady);
+    QSignalSpy errors(&client, &kcurl::errorReady);
+    client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("pw"));
+    QVERIFY(waitForOutcome(messages, errors, 25000));
+    const QString tag = "<" + m_server.baseUrl() + " anna>";
+    if (taken) {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString().size(), tag.size() + 1 + int(fill));
+    } else {
+        QCOMPARE(messages.size(), 0);
+        QVERIFY(errors.first().first().toString().startsWith(tag));
+    }
+}
+
+void KcurlTest::trickleEndsAtTheDeadline()
+{
+    // One byte at a time, each well within the limit, the whole far beyond it.
+    QVERIFY(startTrusted());
+    QList<QByteArray> bytes;
+    for (char c : QByteArray(R"({"Policies":{}})"))
+        bytes.append(QByteArray(1, c));
+    QVERIFY(m_server.answer(200, bytes, 0.3));
+    kcurl client;
+    client.setTimeLimit(1500);
+    QSignalSpy messages(&client, &kcurl::messageReady);
+    QSignalSpy errors(&client, &kcurl::errorReady);
+    client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("pw"));
+    QVERIFY(waitForOutcome(messages, errors, 20000));
+    QCOMPARE(messages.size(), 0);
+    QVERIFY(errors.first().first().toString().startsWith("<" + m_server.baseUrl() + " anna>"));
+}
+
+void KcurlTest::outcomeCarriesItsRequestNumber()
+{
+    // Two requests under the same tag: the later, answered first, and the
+    // earlier each come back with their own number.
+    QVERIFY(startTrusted());
+    GatewellTestServer::Script slow;
+    slow.chunks = {"{\"first\":1}"};
+    slow.delaySeconds = 1.5;
+    QVERIFY(m_server.answer(slow));
+    kcurl client;
+    QSignalSpy messages(&client, &kcurl::messageReady);
+    const quint64 first =
+        client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("right"));
+    QCOMPARE(m_server.requests(1).size(), 1);
+    QVERIFY(m_server.answer(QByteArrayLiteral("{\"second\":2}")));
+    const quint64 second =
+        client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("wrong"));
+    QVERIFY(first != 0 && second > first);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 15000);
+    QCOMPARE(messages.at(0).at(1).value<quint64>(), second);
+    QVERIFY(messages.at(0).at(0).toString().endsWith("{\"second\":2}"));
+    QCOMPARE(messages.at(1).at(1).value<quint64>(), first);
+    QVERIFY(messages.at(1).at(0).toString().endsWith("{\"first\":1}"));
+}
+
+void KcurlTest::certificateThatCanNeverBeTrusted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("expired") << "expired" << int(QSslError::CertificateExpired);
+    QTest::newRow("another host name") << "otherhost" << int(QSslError::HostNameMismatch);
+}
+
+void KcurlTest::certificateThatCanNeverBeTrusted()
+{
+    QFETCH(QString, name);
+    QFETCH(int, problem);
+    QVERIFY(m_server.start(path(name + ".pem"), path(name + "-key.pem")));
+    QVERIFY(m_server.answer(QByteArrayLiteral("{}")));
+    kcurl client;
+    kcurl::CertificateQuestion asked;
+    // The user would say yes to anything.
+    client.confirmCertificate = [this, &asked](const kcurl::CertificateQuestion& question) {
+        ++m_questions;
+        asked = question;
+        return true;
+    };
+    QSignalSpy messages(&client, &kcurl::messageReady);
+    QSignalSpy errors(&client, &kcurl::errorReady);
+    client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("pw"), true);
+    QVERIFY(waitForOutcome(messages, errors));
+    QCOMPARE(messages.size(), 0);
+    QCOMPARE(m_questions, 1);
+    QVERIFY(!asked.mayTrust);
+    QVERIFY(asked.problems.contains(QSslError::SslError(problem)));
+    QCOMPARE(m_server.requests(0, 500).size(), 0);
+    QVERIFY(!QFile::exists(ServerCertificateStore::path()));
+
+    // Remembered all the same (by an older version, say): still refused.
+    QVERIFY(ServerCertificateStore::remember(QStringLiteral("127.0.0.1"), m_server.port(),
+                                             fingerprintOf(path(name + ".pem"))));
+    errors.clear();
+    client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("pw"), false);
+    QVERIFY(waitForOutcome(messages, errors));
+    QCOMPARE(messages.size(), 0);
+    QCOMPARE(m_server.requests(0, 500).size(), 0);
 }
 
 QTEST_MAIN(KcurlTest)

@@ -41,6 +41,7 @@ private slots:
     void coverCaptionsFollowInserters();
     void pageListHoldsApplyBack();
     void applyStoresAndReloads();
+    void printerWithoutPublishingGetsNoneOfItsSettings();
 
 private:
     void select(const QString& queue);
@@ -265,6 +266,45 @@ void tst_publishingwindow::applyStoresAndReloads()
     QVERIFY(qobject_cast<QCheckBox*>(m_tab->optionWidget("cCovPOFO"))->isChecked());
     QCOMPARE(m_tab->pageInsertSource()->currentText(), QStringLiteral("Bypass tray"));
     QVERIFY(applyButton()->isEnabled());
+}
+
+// Covers and inserts on for one queue, then a queue without publishing
+// features: nothing of the first queue's tab reaches the other's settings.
+void tst_publishingwindow::printerWithoutPublishingGetsNoneOfItsSettings()
+{
+    const QString plain = QStringLiteral("Velora_M2010");
+    select(lisbon);
+    if (QTest::currentTestFailed())
+        return;
+    m_tab->coverButton()->setChecked(true);
+    m_tab->pageInsertButton()->setChecked(true);
+    m_tab->pageList()->setFocus();
+    QTest::keyClicks(m_tab->pageList(), "4,9");
+    QCOMPARE(m_tab->pages(), QStringLiteral("4,9"));
+
+    select(plain);
+    QVERIFY(!m_tab->isAvailable());
+    QVERIFY(m_tab->extraSettings().isEmpty());
+    QVERIFY(m_tab->collectValues().isEmpty());
+    QVERIFY(!m_tab->pageInsertButton()->isChecked());
+    QVERIFY(!m_tab->coverButton()->isChecked());
+    QVERIFY(m_tab->pageList()->text().isEmpty());
+    QVERIFY(!m_tab->hasConstraint());
+
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+    const QStringList lines = settingsLines(plain);
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines) {
+        QVERIFY2(!line.startsWith(QLatin1String("Vr"), Qt::CaseInsensitive), qPrintable(line));
+        QVERIFY2(!line.startsWith(QLatin1String("Pins=")), qPrintable(line));
+    }
+    QVERIFY(!lpoptions(plain).contains(QStringLiteral("Pins")));
+
+    // Back on the first queue, nothing of it was lost or stored.
+    select(lisbon);
+    QVERIFY(m_tab->isAvailable());
+    QVERIFY(!m_tab->pageInsertButton()->isChecked());
 }
 
 QTEST_MAIN(tst_publishingwindow)

@@ -32,6 +32,8 @@ private slots:
     void customWatermarkBecomesQueueDefault_data();
     void customWatermarkBecomesQueueDefault();
     void typedNameLeavesListIntact();
+    void nameLibcupsCannotKeepIsNeverOffered_data();
+    void nameLibcupsCannotKeepIsNeverOffered();
 
 private:
     void openWindow();
@@ -156,6 +158,9 @@ void tst_watermarkapply::customWatermarkBecomesQueueDefault_data()
     QTest::newRow("shell characters") << "it's $5 @ home";
     QTest::newRow("place markers") << "%2;=%1";
     QTest::newRow("accents") << QString::fromUtf8("Entwurf – geprüft");
+    // The user's defaults file of libcups takes "#" for a comment.
+    QTest::newRow("hash first") << "#x";
+    QTest::newRow("hash first and a blank") << "#1 draft";
 }
 
 void tst_watermarkapply::customWatermarkBecomesQueueDefault()
@@ -166,6 +171,11 @@ void tst_watermarkapply::customWatermarkBecomesQueueDefault()
     auto* size = child<ComboBoxEx>(QStringLiteral("cmbBxWsze"));
     QVERIFY(size);
     size->setCurrentIndex(3);
+    // An option after the text in the defaults file's line must survive it.
+    auto* fill = child<ComboBoxEx>(QStringLiteral("cmbBxWtyp"));
+    QVERIFY(fill);
+    fill->setCurrentIndex(fill->findText(QStringLiteral("Solid")));
+    QCOMPARE(fill->currentIndex(), 1);
 
     QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
     QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
@@ -176,10 +186,11 @@ void tst_watermarkapply::customWatermarkBecomesQueueDefault()
     QCOMPARE(defaults.value(QStringLiteral("Wtxt")), name);
     QCOMPARE(defaults.value(QStringLiteral("Wren")), QStringLiteral("True"));
     QCOMPARE(defaults.value(QStringLiteral("Wsze")), QStringLiteral("48"));
+    QCOMPARE(defaults.value(QStringLiteral("Wtyp")), QStringLiteral("Solid"));
 
     const QStringList lines = settingsLines(queue);
     QVERIFY2(lines.contains(QStringLiteral("CustomWatermarkStore=") +
-                            doubled(name + QStringLiteral("=0 3 3 23 0 0 0"))),
+                            doubled(name + QStringLiteral("=0 3 3 23 0 1 0"))),
              qPrintable(lines.join('\n')));
     QVERIFY(lines.contains(QStringLiteral("CustomWatermarkSet=") + doubled(name)));
 
@@ -220,6 +231,42 @@ void tst_watermarkapply::typedNameLeavesListIntact()
     QCOMPARE(stored, QStringList({"CustomWatermarkSet=Mine", "CustomWatermarkStore=Mine",
                                   "CustomWatermarkStore=Second"}));
     QCOMPARE(textBox->currentText(), QStringLiteral("Mine"));
+}
+
+void tst_watermarkapply::nameLibcupsCannotKeepIsNeverOffered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tab") << "one\ttwo";
+    QTest::newRow("vertical tab") << "one\vtwo";
+    QTest::newRow("form feed") << "one\ftwo";
+}
+
+// A tab, vertical tab or form feed splits the option in the user's defaults
+// file: such a name, stored by other means than the field, is not offered,
+// and Apply gives the queue one of the printer's texts, read back whole.
+void tst_watermarkapply::nameLibcupsCannotKeepIsNeverOffered()
+{
+    QFETCH(QString, name);
+    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((QStringLiteral("Wren=True;False\nCustomWatermarkStore=") + name +
+                QStringLiteral("=0 3 3 23 0 0 0\nCustomWatermarkSet=") + name +
+                QStringLiteral("\n"))
+                   .toUtf8());
+    file.close();
+    select(queue);
+    auto* textBox = child<ComboBoxEx>(QStringLiteral("watermarkTextBox"));
+    QVERIFY(textBox);
+    QVERIFY(m_tab->customWatermarkList().isEmpty());
+    QCOMPARE(textBox->findText(name), -1);
+
+    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
+    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+    const QHash<QString, QString> defaults = QueueUserDefaults::read(queue);
+    QCOMPARE(defaults.value(QStringLiteral("Wtxt")), QStringLiteral("Confidential"));
+    QCOMPARE(defaults.value(QStringLiteral("Wren")), QStringLiteral("True"));
+    for (const QString& line : settingsLines(queue))
+        QVERIFY2(!line.contains(name), qPrintable(line));
 }
 
 QTEST_MAIN(tst_watermarkapply)

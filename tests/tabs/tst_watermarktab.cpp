@@ -9,6 +9,7 @@
 #include "ui/SolCheckBoxButton.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,8 @@ namespace {
 const QString makerPpd = QStringLiteral("solvane-velora-c6020.ppd");
 // Another author's monochrome printer with French texts (see the file).
 const QString otherPpd = QStringLiteral("watermark/ardent-stamp-m30.ppd");
+// Another author's printer whose default text is its own "Custom.Nightly".
+const QString nightlyPpd = QStringLiteral("watermark/nightly-default.ppd");
 
 // Stands in for the main dialog: runs the tab's part of a constraint pass.
 class PassRunner : public QWidget
@@ -100,6 +103,8 @@ private slots:
     void nameInput_data();
     void nameInput();
     void pastedLineBreaksNeverReachTheName();
+    void controlCharactersAreRefusedWithAMessage_data();
+    void controlCharactersAreRefusedWithAMessage();
     void forcedChangesActLikeClicks();
     void newSaveDelete();
     void saveOnPredefinedTextRemembersAttributes();
@@ -115,6 +120,8 @@ private slots:
     void superWatermarkSwitch_data();
     void superWatermarkSwitch();
     void otherAuthorsPrinter();
+    void ppdDefaultTextOfItsOwnMakesAnEntry_data();
+    void ppdDefaultTextOfItsOwnMakesAnEntry();
     void printerWithoutTextOrColour();
     void grayModeConstrainsColoursFromTheFirstLoad();
 
@@ -379,6 +386,52 @@ void tst_watermarktab::pastedLineBreaksNeverReachTheName()
         QVERIFY(CustomWatermarkStore::isStorableName(stored));
 }
 
+void tst_watermarktab::controlCharactersAreRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    // A tab, vertical tab or form feed would split the option in the user's
+    // defaults file of libcups: the name could never be applied.
+    QTest::newRow("tab") << "one\ttwo"
+                         << "";
+    QTest::newRow("vertical tab") << "one\vtwo"
+                                  << "";
+    QTest::newRow("form feed") << "one\ftwo"
+                               << "";
+    QTest::newRow("escape") << "one\x1btwo"
+                            << "";
+    QTest::newRow("tab after a name") << "\tthree"
+                                      << "Mine";
+}
+
+void tst_watermarktab::controlCharactersAreRefusedWithAMessage()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    writeSettings({"Wren=True;False"});
+    makeTab(makerPpd);
+    auto* message = child<QLabel>("lblCustomWatermarkMessage");
+    QVERIFY(message);
+    QVERIFY(tab->nameInputMessage().isEmpty());
+    if (!kept.isEmpty())
+        typeName(kept);
+    // Pasted, as no keyboard types these.
+    QApplication::clipboard()->setText(pasted);
+    nameEdit->setFocus();
+    nameEdit->end(false);
+    QTest::keyClick(nameEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(nameEdit->text(), kept);
+    QVERIFY(!tab->nameInputMessage().isEmpty());
+    QVERIFY(!message->isHidden());
+    QVERIFY(!WatermarkTab::isApplicableName(pasted));
+
+    // The next accepted keystroke takes the message back.
+    QTest::keyClicks(nameEdit, "x");
+    QCOMPARE(nameEdit->text(), kept + "x");
+    QVERIFY(tab->nameInputMessage().isEmpty());
+    QVERIFY(message->isHidden());
+}
+
 void tst_watermarktab::forcedChangesActLikeClicks()
 {
     // Rules of another author's PPD: black & white forbids the watermark, and
@@ -593,8 +646,12 @@ void tst_watermarktab::customTextIsQuoted_data()
                                     << "\"A\\ B\\!\"";
     QTest::newRow("shell-like") << "$5 @ home"
                                 << "\"\\$5\\ \\@\\ home\"";
+    // The backslash that lpoptions keeps before "#" tells the defaults file
+    // that no comment starts there; its reader removes it again.
     QTest::newRow("hash first") << "#1"
-                                << "\"\\#1\"";
+                                << "\"\\\\\\#1\"";
+    QTest::newRow("hash first and a blank") << "#1 draft"
+                                            << "\"\\\\\\#1\\ draft\"";
     QTest::newRow("backslash") << "x\\y"
                                << "\"x\\\\y\"";
     QTest::newRow("double quotes") << "say \"hi\""
@@ -783,6 +840,38 @@ void tst_watermarktab::otherAuthorsPrinter()
     QVERIFY(!values.contains("Wang"));
     QCOMPARE(values.value("Wflg"), QStringLiteral("False"));
     QCOMPARE(values.value("Wclr"), QStringLiteral("Black"));
+}
+
+void tst_watermarktab::ppdDefaultTextOfItsOwnMakesAnEntry_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("nothing stored") << QStringList();
+    QTest::newRow("switch stored") << QStringList{"Wren=True;True"};
+}
+
+// libcups reads the default "Custom.Nightly" as "_Custom.Nightly": either
+// form names the custom watermark "Nightly", with the PPD's defaults.
+void tst_watermarktab::ppdDefaultTextOfItsOwnMakesAnEntry()
+{
+    QFETCH(QStringList, settings);
+    if (!settings.isEmpty())
+        writeSettings(settings);
+    makeTab(nightlyPpd);
+    const kOption* text = PrinterOptionSet::currentOptionSet()->option("Wtxt");
+    QVERIFY(text);
+    QCOMPARE(text->defaultChoiceKeyword(), QStringLiteral("_Custom.Nightly"));
+
+    QVERIFY(watermark->isChecked());
+    QCOMPARE(tab->customWatermarkList().keys(), QStringList{"Nightly"});
+    const CustomWatermarkStore::Attributes attributes = tab->customWatermarkList().value("Nightly");
+    QCOMPARE(attributes.value("font"), font->findText("Courier"));
+    QCOMPARE(attributes.value("size"), size->findText("48"));
+    QCOMPARE(attributes.value("repeat"), 0);
+    QCOMPARE(customItems(textBox), QStringList{"Nightly"});
+    QCOMPARE(textBox->currentText(), QStringLiteral("Nightly"));
+    QCOMPARE(font->currentText(), QStringLiteral("Courier"));
+    QCOMPARE(tab->collectValues().value("Wtxt"), QStringLiteral("\"Nightly\""));
+    QCOMPARE(tab->extraSettings().value("CustomWatermarkSet"), QStringLiteral("Nightly"));
 }
 
 void tst_watermarktab::printerWithoutTextOrColour()
