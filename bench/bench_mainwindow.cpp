@@ -172,11 +172,11 @@ bool prepareWindow(benchmark::State& state, int count)
     return true;
 }
 
-template <class T> T* findWidget(const QString& accessibleName)
+template <class T> T* findWidget(const QString& objectName)
 {
     for (Tab* tab : window->allTabs()) {
         for (T* widget : tab->findChildren<T*>()) {
-            if (widget->accessibleName() == accessibleName)
+            if (widget->objectName() == objectName)
                 return widget;
         }
     }

@@ -37,7 +37,6 @@ void BookletTab::createWidgets()
     name = tr("Layout");
 
     butGroupSVBooklet = new SolButtonGroup(this, tr("Booklet") + QLatin1Char(':'));
-    butGroupSVBooklet->setAccessibleName(QStringLiteral("butGroupSVBooklet"));
     butGroupSVBooklet->setObjectName(QStringLiteral("butGroupSVBooklet"));
     ChoiceButtonNames::addButton(butGroupSVBooklet, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/booklet-off"));
@@ -54,7 +53,6 @@ void BookletTab::createWidgets()
     butGroupSVBooklet->setButtonKeyword(2, QStringLiteral("Right"));
 
     chkBxFold = new QCheckBox(tr("Booklet fold"), this);
-    chkBxFold->setAccessibleName(QStringLiteral("chkBxFold"));
     chkBxFold->setObjectName(QStringLiteral("chkBxFold"));
 
     optionWidgets.insert(bookletKeyword, butGroupSVBooklet);

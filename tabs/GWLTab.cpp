@@ -6,6 +6,7 @@
 #include "tabs/ChoiceButtonNames.h"
 #include "tabs/kcurl.h"
 #include "ui/SolButtonGroup.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,18 +37,18 @@ void markChoice(const QString& keyword, const QString& choice)
 QLineEdit* lineEdit(QWidget* parent, const QString& name, const QString& pattern)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setAccessibleName(name);
     edit->setObjectName(name);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
     Tab::refuseLineBreaks(edit);
     return edit;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
+// Object names are the look-up keys; screen readers hear the caption.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QWidget* control)
 {
     auto* caption = new QLabel(text + QLatin1Char(':'), parent);
-    caption->setAccessibleName(name);
     caption->setObjectName(name);
+    SpokenName::link(caption, control);
     return caption;
 }
 
@@ -91,7 +92,6 @@ void GWLTab::setTabName()
 void GWLTab::createWidgets()
 {
     butGroupGWL = new SolButtonGroup(this, QStringLiteral("Gatewell:"));
-    butGroupGWL->setAccessibleName(QStringLiteral("butGroupGWL"));
     butGroupGWL->setObjectName(QStringLiteral("butGroupGWL"));
     ChoiceButtonNames::addButton(butGroupGWL, tr("Off"), off, QStringLiteral(":/icons/gwl-off"));
     ChoiceButtonNames::addButton(butGroupGWL, tr("On"), on, QStringLiteral(":/icons/gwl-on"));
@@ -99,32 +99,29 @@ void GWLTab::createWidgets()
     butGroupGWL->setButtonKeyword(1, on);
     butGroupGWL->setButton(0);
 
-    lblGWLServer = label(this, QStringLiteral("lblGWLServer"), tr("Server"));
     lnEditGWLServer =
         lineEdit(this, QStringLiteral("lnEditGWLServer"), QStringLiteral("\\S{0,260}"));
-    lblGWLPort = label(this, QStringLiteral("lblGWLPort"), tr("Port"));
+    lblGWLServer = label(this, QStringLiteral("lblGWLServer"), tr("Server"), lnEditGWLServer);
     lnEditGWLPort = lineEdit(this, QStringLiteral("lnEditGWLPort"), QStringLiteral("[0-9]{0,16}"));
-    lblGWLUser = label(this, QStringLiteral("lblGWLUser"), tr("Login user name"));
+    lblGWLPort = label(this, QStringLiteral("lblGWLPort"), tr("Port"), lnEditGWLPort);
     // A word character first, then word characters and blanks: 64 at most.
     lnEditGWLUser =
         lineEdit(this, QStringLiteral("lnEditGWLUser"), QStringLiteral("[\\w][\\w ]{0,63}"));
-    lblGWLPassword = label(this, QStringLiteral("lblGWLPassword"), tr("Password"));
+    lblGWLUser = label(this, QStringLiteral("lblGWLUser"), tr("Login user name"), lnEditGWLUser);
     lnEditGWLPassword =
         lineEdit(this, QStringLiteral("lnEditGWLPassword"), QStringLiteral(".{0,64}"));
+    lblGWLPassword =
+        label(this, QStringLiteral("lblGWLPassword"), tr("Password"), lnEditGWLPassword);
     lnEditGWLPassword->setEchoMode(QLineEdit::Password);
 
     chkBxGWLConflict =
         new QCheckBox(tr("No notifications for policy conflicts") + QLatin1Char(':'), this);
-    chkBxGWLConflict->setAccessibleName(QStringLiteral("chkBxGWLConflict"));
     chkBxGWLConflict->setObjectName(QStringLiteral("chkBxGWLConflict"));
     rdButGWLContinue = new QRadioButton(tr("Continue printing"), this);
-    rdButGWLContinue->setAccessibleName(QStringLiteral("rdButGWLContinue"));
     rdButGWLContinue->setObjectName(QStringLiteral("rdButGWLContinue"));
     rdButGWLCancel = new QRadioButton(tr("Cancel printing"), this);
-    rdButGWLCancel->setAccessibleName(QStringLiteral("rdButGWLCancel"));
     rdButGWLCancel->setObjectName(QStringLiteral("rdButGWLCancel"));
     butGWLVerify = new QPushButton(tr("Verify"), this);
-    butGWLVerify->setAccessibleName(QStringLiteral("butGWLVerify"));
     butGWLVerify->setObjectName(QStringLiteral("butGWLVerify"));
 
     for (QWidget* widget :

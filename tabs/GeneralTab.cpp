@@ -6,6 +6,7 @@
 #include "tabs/ChoiceButtonNames.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
+#include "ui/SpokenName.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -41,20 +42,21 @@ const QString spacedGroupStyle =
                    "QPushButton { border: none; outline: none; } ") +
     SolButtonGroup::focusFrameStyle();
 
-ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName)
+// Object names are the look-up keys; screen readers hear the captions.
+ComboBoxEx* newComboBox(QWidget* parent, const QString& objectName)
 {
     auto* box = new ComboBoxEx(parent);
-    box->setAccessibleName(accessibleName);
-    box->setObjectName(accessibleName);
+    box->setObjectName(objectName);
     box->setFixedWidth(comboWidth);
     return box;
 }
 
-QLabel* newCaption(QWidget* parent, const QString& text, const QString& accessibleName)
+QLabel* newCaption(QWidget* parent, const QString& text, const QString& objectName,
+                   QWidget* control)
 {
     auto* label = new QLabel(text, parent);
-    label->setAccessibleName(accessibleName);
-    label->setObjectName(accessibleName);
+    label->setObjectName(objectName);
+    SpokenName::link(label, control);
     return label;
 }
 
@@ -119,21 +121,20 @@ void GeneralTab::createWidgets()
 {
     name = tr("Basic");
 
-    lblPageSize =
-        newCaption(this, tr("Media size") + QLatin1Char(':'), QStringLiteral("lblPageSize"));
     cmbBxPageSize = newComboBox(this, QStringLiteral("cmbBxPageSize"));
-    lblMediaType =
-        newCaption(this, tr("Media type") + QLatin1Char(':'), QStringLiteral("lblMediaType"));
+    lblPageSize = newCaption(this, tr("Media size") + QLatin1Char(':'),
+                             QStringLiteral("lblPageSize"), cmbBxPageSize);
     cmbBxMediaType = newComboBox(this, QStringLiteral("cmbBxMediaType"));
-    lblInputSlot =
-        newCaption(this, tr("Source") + QLatin1Char(':'), QStringLiteral("lblInputSlot"));
+    lblMediaType = newCaption(this, tr("Media type") + QLatin1Char(':'),
+                              QStringLiteral("lblMediaType"), cmbBxMediaType);
     cmbBxInputSlot = newComboBox(this, QStringLiteral("cmbBxInputSlot"));
-    lblOutputBin =
-        newCaption(this, tr("Destination") + QLatin1Char(':'), QStringLiteral("lblOutputBin"));
+    lblInputSlot = newCaption(this, tr("Source") + QLatin1Char(':'), QStringLiteral("lblInputSlot"),
+                              cmbBxInputSlot);
     cmbBxOutputBin = newComboBox(this, QStringLiteral("cmbBxOutputBin"));
+    lblOutputBin = newCaption(this, tr("Destination") + QLatin1Char(':'),
+                              QStringLiteral("lblOutputBin"), cmbBxOutputBin);
 
     butGroupCol = new SolButtonGroup(this, tr("Collate") + QLatin1Char(':'));
-    butGroupCol->setAccessibleName(QStringLiteral("butGroupCol"));
     butGroupCol->setObjectName(QStringLiteral("butGroupCol"));
     ChoiceButtonNames::addButton(butGroupCol, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/collate-off"));
@@ -141,7 +142,6 @@ void GeneralTab::createWidgets()
                                  QStringLiteral(":/icons/collate-on"));
 
     butGroupDuplex = new SolButtonGroup(this, tr("Duplex") + QLatin1Char(':'));
-    butGroupDuplex->setAccessibleName(QStringLiteral("butGroupDuplex"));
     butGroupDuplex->setObjectName(QStringLiteral("butGroupDuplex"));
     ChoiceButtonNames::addButton(butGroupDuplex, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/duplex-off"));
@@ -151,9 +151,9 @@ void GeneralTab::createWidgets()
                                  QStringLiteral(":/icons/duplex-short"));
 
     butGroupColorModelGeneral = new SolButtonGroup(this, tr("Color") + QLatin1Char(':'));
-    butGroupColorModelGeneral->setAccessibleName(QStringLiteral("butGroupColorModelGeneral"));
     butGroupColorModelGeneral->setObjectName(QStringLiteral("butGroupColorModelGeneral"));
-    butGroupColorModelGeneral->setFixedWidth(colorGroupWidth);
+    // At least as wide as the other rows; wider when its caption needs it.
+    butGroupColorModelGeneral->setMinimumWidth(colorGroupWidth);
     ChoiceButtonNames::addButton(butGroupColorModelGeneral, tr("Full color"),
                                  QStringLiteral("Full color"), QStringLiteral(":/icons/color"));
     ChoiceButtonNames::addButton(butGroupColorModelGeneral, tr("Black & white"),
@@ -252,6 +252,7 @@ void GeneralTab::updateCaptions()
     lblOutputBin->setText(tr("Destination") + QLatin1Char(':'));
     lblInputSlot->setText(tr("Source") + QLatin1Char(':'));
     lblPageSize->setText(tr("Print size") + QLatin1Char(':'));
+    SpokenName::refresh(this);
 }
 
 void GeneralTab::refresh()

@@ -6,6 +6,7 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -65,7 +66,9 @@ void PrinterTab::createWidgets()
     auto* box = new QVBoxLayout(this);
 
     printerTable = new QTableWidget(0, 3, this);
-    printerTable->setAccessibleName(QStringLiteral("tblPrinters"));
+    // The object name is the look-up key; screen readers hear the list's title.
+    printerTable->setObjectName(QStringLiteral("tblPrinters"));
+    printerTable->setAccessibleName(tr("Printers"));
     printerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     printerTable->setSelectionMode(QAbstractItemView::SingleSelection);
     printerTable->verticalHeader()->setVisible(false);
@@ -102,7 +105,7 @@ void PrinterTab::createWidgets()
     installedOptionsLabel->setEnabled(false);
     rootWarningLabel =
         new QLabel(tr("Root access is required to make changes to installable options"), this);
-    rootWarningLabel->setAccessibleName(QStringLiteral("lblRootWarning"));
+    rootWarningLabel->setObjectName(QStringLiteral("lblRootWarning"));
     // The frame keeps the text's place but is not to be seen: the tab shows
     // the window's background picture, which no single colour matches.
     rootWarningLabel->setStyleSheet(
@@ -127,6 +130,7 @@ void PrinterTab::createWidgets()
     installedOptionsGrid->setSizeConstraint(QLayout::SetFixedSize);
     installedOptionsArea->setWidget(holder);
     box->addWidget(installedOptionsArea);
+    SpokenName::link(installedOptionsLabel, installedOptionsArea);
 
     connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), this,
             SLOT(changePrinter(int, int, int, int)));
@@ -248,6 +252,7 @@ void PrinterTab::refresh()
     snapshotInstalledOptions();
     enableOptions();
     blockOptionSignals(false);
+    SpokenName::refresh(this);
 }
 
 void PrinterTab::removeInstalledOptionWidgets()
@@ -288,7 +293,7 @@ void PrinterTab::buildInstalledOptionWidgets()
         const QString keyword = option->keyword();
         if (isTrueFalseOption(option)) {
             auto* box = new QCheckBox(holder);
-            box->setAccessibleName(QStringLiteral("chkBx") + keyword);
+            box->setObjectName(QStringLiteral("chkBx") + keyword);
             box->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
             optionWidgets.insert(keyword, box);
             optionLabels.insert(keyword, box);
@@ -298,10 +303,12 @@ void PrinterTab::buildInstalledOptionWidgets()
             auto* combo = new ComboBoxEx;
             combo->setParent(holder);
             combo->setStyleSheet(QStringLiteral("margin-bottom: 8px"));
-            combo->setAccessibleName(QStringLiteral("cmbBx") + keyword);
+            combo->setObjectName(QStringLiteral("cmbBx") + keyword);
             auto* caption = new QLabel(holder);
             caption->setTextFormat(Qt::PlainText);
-            caption->setAccessibleName(QStringLiteral("lbl") + keyword);
+            caption->setObjectName(QStringLiteral("lbl") + keyword);
+            // Named after the caption once the caption has its text.
+            caption->setBuddy(combo);
             optionWidgets.insert(keyword, combo);
             optionLabels.insert(keyword, caption);
             installedOptionsGrid->addWidget(caption, installedRowCount++, 0, 1, 1,
@@ -354,6 +361,7 @@ void PrinterTab::retranslateUi()
     printerTable->horizontalHeaderItem(0)->setText(tr("Printers"));
     printerTable->horizontalHeaderItem(1)->setText(tr("Destination"));
     printerTable->horizontalHeaderItem(2)->setText(tr("Status"));
+    printerTable->setAccessibleName(tr("Printers"));
     name = tr("Printer");
     // New texts only: the states are those of the last listing.
     for (int row = 0; row < printerTable->rowCount(); ++row) {
@@ -363,6 +371,7 @@ void PrinterTab::retranslateUi()
     }
     installedOptionsLabel->setText(tr("Installed options"));
     rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
+    SpokenName::refresh(this);
 }
 
 void PrinterTab::refreshPrinterList()

@@ -1,6 +1,7 @@
 #include "ui/SolButtonGroup.h"
 
 #include "ui/CaptionMark.h"
+#include "ui/SpokenName.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,6 +35,8 @@ SolButtonGroup::SolButtonGroup(QWidget* parent, const QString& title)
     setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }") +
                   focusFrameStyle());
     setFocusPolicy(Qt::StrongFocus);
+    // Screen readers name the row by its title; the choices by their texts.
+    setAccessibleName(SpokenName::ofText(title));
 
     // The pictures and the caption follow the click before anyone hears of it.
     connect(group, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,

@@ -21,16 +21,19 @@
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/SecretFileNotice.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolTabWidget.h"
+#include "ui/SpokenName.h"
 #include "ui/Tab.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -115,16 +118,10 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     buttonBox = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     // The buttons are reached with the Tab key like every other control;
-    // none of them is the default, so Enter in a field never applies.
-    for (QAbstractButton* button : buttonBox->buttons()) {
-        if (auto* push = qobject_cast<QPushButton*>(button)) {
-            push->setDefault(false);
-            push->setAutoDefault(false);
-        }
-    }
+    // none of them is the default, so Enter in a field never applies (the
+    // window's KeyboardFocus keeps it so).
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
-    buttonBox->installEventFilter(this);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &SolDialog::accept);
     connect(buttonBox->button(QDialogButtonBox::Apply), &QAbstractButton::clicked, this,
             &SolDialog::slotButtonApply);
@@ -163,25 +160,21 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     // queue list, the first of the Printer tab's controls.
     QWidget::setTabOrder(logoButton, tabWidget);
     constraintRepeats = 0;
+    // No default button, and the focused control always in sight.
+    keyboardFocus = new KeyboardFocus(this);
 }
 
 SolDialog::~SolDialog() = default;
 
-bool SolDialog::eventFilter(QObject* watched, QEvent* event)
+void SolDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (watched == buttonBox && event->type() == QEvent::Show) {
-        // After the box has handled the event.
-        QMetaObject::invokeMethod(
-            this,
-            [this]() {
-                for (QAbstractButton* button : buttonBox->buttons()) {
-                    if (auto* push = qobject_cast<QPushButton*>(button))
-                        push->setDefault(false);
-                }
-            },
-            Qt::QueuedConnection);
+    // QDialog would click a default button; there is none, and Enter is
+    // never taken to mean OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
     }
-    return QDialog::eventFilter(watched, event);
+    QDialog::keyPressEvent(event);
 }
 
 template <class T> T* SolDialog::addTab(T* tab)
@@ -272,6 +265,8 @@ void SolDialog::printerChanged(int row, int collumn, int previousRow, int previo
     if (!PrinterOptionSet::currentOptionSet())
         return;
     enableMainButtons(true);
+    // The queue's installed options bring widgets of their own.
+    keyboardFocus->dropDefaultButtons();
 }
 
 void SolDialog::profileChanged()
@@ -348,6 +343,8 @@ void SolDialog::setConstraints()
     }
     constraintRepeats = 0;
     checkInstalledPrinters();
+    // The last pass has settled the captions: controls are named after them.
+    SpokenName::refresh(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@ class BookletTab;
 class FinishingTab;
 class GWLTab;
 class GeneralTab;
+class KeyboardFocus;
 class ImagingTab;
 class JobTab;
 class PrinterTab;
@@ -85,10 +86,9 @@ public slots:
     void togglePublishingFronAndBackLabel();
 
 protected:
-    // The button box makes OK the default button whenever it is shown (the
-    // window system shows it again when it maps the window): the window
-    // keeps none, so Enter in a field never applies and closes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter and Return press no button of the window (see KeyboardFocus);
+    // whatever a field does with them it has done before they get here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void accept() override;
@@ -127,6 +127,7 @@ private:
     QPushButton* profilesButton = nullptr;
     QPushButton* logoButton = nullptr;
     AboutDialog* aboutDialog = nullptr;
+    KeyboardFocus* keyboardFocus = nullptr;
     ProfileSaveDialog* profileSaveDialog = nullptr;
     ProfileDialog* profileDialog = nullptr;
 

@@ -173,7 +173,7 @@
         </message>
         <message>
             <source>No notifications for policy conflicts</source>
-            <translation>Sin notificaciones de conflictos con las directivas</translation>
+            <translation>Sin avisos de conflictos de directivas</translation>
         </message>
         <message>
             <source>Off</source>

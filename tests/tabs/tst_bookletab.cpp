@@ -134,8 +134,12 @@ void tst_bookletab::widgetsAndBindings()
 {
     makeTab(layoutSet(Both));
     QCOMPARE(tab->tabName(), QStringLiteral("Layout"));
-    QCOMPARE(booklet->accessibleName(), QStringLiteral("butGroupSVBooklet"));
-    QCOMPARE(fold->accessibleName(), QStringLiteral("chkBxFold"));
+    QCOMPARE(booklet->objectName(), QStringLiteral("butGroupSVBooklet"));
+    QCOMPARE(fold->objectName(), QStringLiteral("chkBxFold"));
+    // Screen readers hear the title and the box's own text.
+    QCOMPARE(booklet->accessibleName(), QStringLiteral("Booklet"));
+    QVERIFY(fold->accessibleName().isEmpty());
+    QVERIFY(!fold->text().isEmpty());
     QCOMPARE(tab->optionLabel("SVBooklet"), booklet);
     QCOMPARE(tab->optionLabel("Fold"), fold);
     QCOMPARE(booklet->buttonNames(),

@@ -196,15 +196,22 @@ void tst_generaltab::widgetsAndBindings()
     for (const QString& keyword : combos) {
         auto* box = widget<ComboBoxEx>(tab, keyword);
         QVERIFY2(box, qPrintable(keyword));
-        QCOMPARE(box->accessibleName(), "cmbBx" + keyword);
+        QCOMPARE(box->objectName(), "cmbBx" + keyword);
         QCOMPARE(box->width(), 215);
-        QCOMPARE(tab->optionLabel(keyword)->accessibleName(), "lbl" + keyword);
+        auto* caption = qobject_cast<QLabel*>(tab->optionLabel(keyword));
+        QVERIFY(caption);
+        QCOMPARE(caption->objectName(), "lbl" + keyword);
+        // Screen readers hear the caption, not the look-up key.
+        QCOMPARE(caption->buddy(), static_cast<QWidget*>(box));
+        QCOMPARE(box->accessibleName() + QLatin1Char(':'), caption->text());
     }
-    QCOMPARE(tab->optionWidget("Coll")->accessibleName(), QStringLiteral("butGroupCol"));
+    QCOMPARE(tab->optionWidget("Coll")->objectName(), QStringLiteral("butGroupCol"));
+    QCOMPARE(tab->optionWidget("Coll")->accessibleName(), QStringLiteral("Collate"));
     QCOMPARE(tab->optionLabel("Coll"), tab->optionWidget("Coll"));
     QCOMPARE(tab->optionLabel("Duplex"), tab->optionWidget("Duplex"));
     QCOMPARE(tab->optionWidget("ColorModel"), tab->colorModeGroup());
-    QCOMPARE(tab->colorModeGroup()->accessibleName(), QStringLiteral("butGroupColorModelGeneral"));
+    QCOMPARE(tab->colorModeGroup()->objectName(), QStringLiteral("butGroupColorModelGeneral"));
+    QCOMPARE(tab->colorModeGroup()->accessibleName(), QStringLiteral("Color"));
     QVERIFY(!tab->optionLabel("ColorModel"));
     QCOMPARE(tab->colorModeGroup()->buttonNames(), QStringList({"Full color", "Black & white"}));
     QCOMPARE(widget<SolButtonGroup>(tab, "Duplex")->buttonNames(),

@@ -34,10 +34,10 @@ private:
     void select(const QString& queue);
     bool apply();
     QHash<QString, QString> lpoptions(const QString& queue) const;
-    template <class T> T* widget(const QString& accessibleName) const
+    template <class T> T* widget(const QString& objectName) const
     {
         for (T* candidate : m_dialog->findChildren<T*>()) {
-            if (candidate->accessibleName() == accessibleName)
+            if (candidate->objectName() == objectName)
                 return candidate;
         }
         return nullptr;

@@ -44,7 +44,7 @@ private slots:
 
 private:
     int rowOf(PrinterTab* tab, const QString& queue) const;
-    template <class T> T* find(QWidget* root, const QString& accessibleName) const;
+    template <class T> T* find(QWidget* root, const QString& objectName) const;
 
     QTemporaryDir m_data;
     QTemporaryDir m_tmp;
@@ -92,10 +92,10 @@ int tst_printertab::rowOf(PrinterTab* tab, const QString& queue) const
     return -1;
 }
 
-template <class T> T* tst_printertab::find(QWidget* root, const QString& accessibleName) const
+template <class T> T* tst_printertab::find(QWidget* root, const QString& objectName) const
 {
     for (T* widget : root->findChildren<T*>()) {
-        if (widget->accessibleName() == accessibleName)
+        if (widget->objectName() == objectName)
             return widget;
     }
     return nullptr;
@@ -105,7 +105,8 @@ void tst_printertab::listsTheMakerQueuesLiterally()
 {
     PrinterTab* tab = m_dialog->printerPage();
     QTableWidget* table = tab->table();
-    QCOMPARE(table->accessibleName(), QStringLiteral("tblPrinters"));
+    QCOMPARE(table->objectName(), QStringLiteral("tblPrinters"));
+    QCOMPARE(table->accessibleName(), QStringLiteral("Printers"));
     QCOMPARE(table->columnCount(), 3);
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Printers"));
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Destination"));
@@ -161,6 +162,9 @@ void tst_printertab::installedOptionWidgets()
         QCOMPARE(caption->textFormat(), Qt::PlainText);
         QCOMPARE(tab->optionWidget(keyword), combo);
         QCOMPARE(tab->optionLabel(keyword), caption);
+        // Screen readers hear the caption, linked to the box.
+        QCOMPARE(caption->buddy(), static_cast<QWidget*>(combo));
+        QCOMPARE(combo->accessibleName(), text.chopped(1));
         kOption* option = PrinterOptionSet::currentOptionSet()->option(keyword);
         QCOMPARE(combo->count(), option->choiceCount());
         QCOMPARE(combo->currentText(), option->defaultChoice()->text());
@@ -178,7 +182,7 @@ void tst_printertab::rootWarningFollowsChanges()
     PrinterTab* tab = m_dialog->printerPage();
     tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
     QLabel* warning = tab->rootWarning();
-    QCOMPARE(warning->accessibleName(), QStringLiteral("lblRootWarning"));
+    QCOMPARE(warning->objectName(), QStringLiteral("lblRootWarning"));
     QVERIFY(!warning->isVisibleTo(tab));
     QVERIFY(!tab->isInstalledOptionsChanged());
 

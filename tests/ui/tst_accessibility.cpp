@@ -277,9 +277,9 @@ void tst_accessibility::keyboardOnlyApply()
     SolButtonGroup* duplex = nullptr;
     SolButtonGroup* color = nullptr;
     for (SolButtonGroup* group : basic->findChildren<SolButtonGroup*>()) {
-        if (group->accessibleName() == QLatin1String("butGroupDuplex"))
+        if (group->objectName() == QLatin1String("butGroupDuplex"))
             duplex = group;
-        else if (group->accessibleName() == QLatin1String("butGroupColorModelGeneral"))
+        else if (group->objectName() == QLatin1String("butGroupColorModelGeneral"))
             color = group;
     }
     QVERIFY(duplex && color);
@@ -485,7 +485,7 @@ void tst_accessibility::screenReaderActionsPick()
 
     SolButtonGroup* duplex = nullptr;
     for (SolButtonGroup* group : m_dialog->findChildren<SolButtonGroup*>()) {
-        if (group->accessibleName() == QLatin1String("butGroupDuplex"))
+        if (group->objectName() == QLatin1String("butGroupDuplex"))
             duplex = group;
     }
     QVERIFY(duplex);

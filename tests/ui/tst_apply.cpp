@@ -301,7 +301,7 @@ void tst_apply::pageSizeKeywordsCopy()
     select(QStringLiteral("Velora_C6020"));
     ComboBoxEx* pageSize = nullptr;
     for (auto* combo : m_dialog->findChildren<ComboBoxEx*>()) {
-        if (combo->accessibleName() == QLatin1String("cmbBxPageSize"))
+        if (combo->objectName() == QLatin1String("cmbBxPageSize"))
             pageSize = combo;
     }
     if (!pageSize || pageSize->findText(QStringLiteral("A5")) < 0)

@@ -50,7 +50,7 @@ private:
     // parses option text.
     QHash<QString, QString> lpoptions(const QString& queue) const;
     QStringList settingsLines(const QString& queue) const;
-    template <class T> T* widget(const QString& accessibleName) const;
+    template <class T> T* widget(const QString& objectName) const;
 
     QTemporaryDir m_data;
     QTemporaryDir m_tmp;
@@ -156,10 +156,10 @@ QStringList tst_ppdvariants::settingsLines(const QString& queue) const
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-template <class T> T* tst_ppdvariants::widget(const QString& accessibleName) const
+template <class T> T* tst_ppdvariants::widget(const QString& objectName) const
 {
     for (T* candidate : m_dialog->findChildren<T*>()) {
-        if (candidate->accessibleName() == accessibleName)
+        if (candidate->objectName() == objectName)
             return candidate;
     }
     return nullptr;
