@@ -1,5 +1,7 @@
 #include "model/PrinterOptionSet.h"
 
+#include "model/ChoiceMeaning.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -303,6 +305,34 @@ void PrinterOptionSet::addBuiltInConstraints()
     }
     for (const BuiltInRule& rule : builtInRulesAfterMedia)
         add(rule);
+    addPolicyConstraintsByMeaning();
+}
+
+void PrinterOptionSet::addPolicyConstraintsByMeaning()
+{
+    // The rules above name the keywords of the maker's own PPDs; another
+    // author's PPD says the same with other keywords (a True/False toner
+    // saver, KCMY or Mono colour models). The same rules follow what each
+    // choice means.
+    if (kOption* toner = option(QStringLiteral("Tnlt"))) {
+        if (OptionChoice* off = ChoiceMeaning::offChoice(toner))
+            addConstraint(QStringLiteral("GWLTonerlite"), QStringLiteral("On"),
+                          QStringLiteral("Tnlt"), off->keyword());
+    }
+    if (kOption* colorModel = option(QStringLiteral("ColorModel"))) {
+        const QList<OptionChoice*> modes = colorModel->choices();
+        for (OptionChoice* mode : modes) {
+            const ChoiceMeaning::Colour colour = ChoiceMeaning::colourOf(mode->keyword());
+            if (colour == ChoiceMeaning::Colour::Colour) {
+                addConstraint(QStringLiteral("GWLColorMode"), QStringLiteral("On"),
+                              QStringLiteral("ColorModel"), mode->keyword());
+            } else if (colour == ChoiceMeaning::Colour::Grey) {
+                for (const char* ink : {"Red", "Green", "Blue"})
+                    addConstraint(QStringLiteral("ColorModel"), mode->keyword(),
+                                  QStringLiteral("Wclr"), QLatin1String(ink));
+            }
+        }
+    }
 }
 
 void PrinterOptionSet::addDerivedConstraints()

@@ -70,6 +70,10 @@ public:
     void setUsesSpslFilter(bool uses) { m_usesSpslFilter = uses; }
 
 private:
+    // The print-management and watermark-colour rules for toner savers and
+    // colour models keyed otherwise than the maker's PPDs.
+    void addPolicyConstraintsByMeaning();
+
     bool m_usesRasterOrPdfFilter = false;
     bool m_usesSpslFilter = false;
     QString m_printerName;

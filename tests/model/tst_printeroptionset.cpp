@@ -34,6 +34,8 @@ private slots:
     void builtInRows_data();
     void builtInRows();
     void builtInMediaTypeRule();
+    void builtInRulesFollowMeaning_data();
+    void builtInRulesFollowMeaning();
     void derivedFromUncollated();
     void derivedForManagedDuplex();
     void derivedForCollationAndFinisher();
@@ -613,6 +615,56 @@ void tst_printeroptionset::builtInMediaTypeRule()
     QVERIFY(constrained(set, "cIntBut", "True"));
     set.markOptionChoice("MediaType", "Transparency");
     QVERIFY(!constrained(set, "cIntBut", "True"));
+}
+
+void tst_printeroptionset::builtInRulesFollowMeaning_data()
+{
+    QTest::addColumn<QStringList>("toner");
+    QTest::addColumn<QStringList>("colorModels");
+    QTest::addColumn<QString>("tonerOff");
+    QTest::addColumn<QStringList>("colour");
+    QTest::addColumn<QStringList>("grey");
+
+    QTest::newRow("maker's keywords")
+        << QStringList{"Off", "On"} << QStringList{"CMYK", "RGB", "Gray"} << "Off"
+        << QStringList{"CMYK", "RGB"} << QStringList{"Gray"};
+    QTest::newRow("True before False, KCMY and Mono")
+        << QStringList{"True", "False"} << QStringList{"Mono", "KCMY"} << "False"
+        << QStringList{"KCMY"} << QStringList{"Mono"};
+    QTest::newRow("levels with None, RGBW and Grayscale")
+        << QStringList{"Level2", "None", "Level1"} << QStringList{"Grayscale", "RGBW", "CMY"}
+        << "None" << QStringList{"RGBW", "CMY"} << QStringList{"Grayscale"};
+}
+
+// Managed toner saving forbids the printer's own off choice, managed grey
+// printing every colour mode, and a grey mode every coloured watermark,
+// whatever the keywords of this printer's PPD.
+void tst_printeroptionset::builtInRulesFollowMeaning()
+{
+    QFETCH(QStringList, toner);
+    QFETCH(QStringList, colorModels);
+    QFETCH(QString, tonerOff);
+    QFETCH(QStringList, colour);
+    QFETCH(QStringList, grey);
+
+    PrinterOptionSet set;
+    for (const char* keyword : {"GWLToggle", "GWLTonerlite", "GWLColorMode"})
+        addOption(set, QLatin1String(keyword), {"Off", "On"});
+    addOption(set, "Tnlt", toner);
+    addOption(set, "ColorModel", colorModels);
+    addOption(set, "Wclr", {"Black", "Red", "Green", "Blue"});
+    set.assignLevels();
+    set.addBuiltInConstraints();
+
+    for (const QString& choice : toner)
+        QCOMPARE(conflicts(set, "GWLTonerlite", "On", "Tnlt", choice), choice == tonerOff);
+    for (const QString& mode : colorModels) {
+        QCOMPARE(conflicts(set, "GWLColorMode", "On", "ColorModel", mode), colour.contains(mode));
+        for (const char* ink : {"Red", "Green", "Blue"})
+            QCOMPARE(conflicts(set, "ColorModel", mode, "Wclr", QLatin1String(ink)),
+                     grey.contains(mode));
+        QVERIFY(!conflicts(set, "ColorModel", mode, "Wclr", "Black"));
+    }
 }
 
 void tst_printeroptionset::derivedFromUncollated()
