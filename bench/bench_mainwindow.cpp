@@ -35,6 +35,7 @@
 //       --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 // SOL_BENCH_SIZES (for example "10,50") chooses other sizes.
 
+#include "model/CupsHandles.h"
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
@@ -57,8 +58,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <cups/cups.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -238,9 +237,7 @@ void StartUp(benchmark::State& state, bool cold)
 
         QElapsedTimer timer;
         timer.start();
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests(&dests);
-        cupsFreeDests(n, dests);
+        const int n = DestsOwner::all().count();
         const double dests_ms = msSince(timer);
         floor += dests_ms + runChild(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &ok);
         if (n < count)

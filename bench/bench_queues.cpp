@@ -13,6 +13,7 @@
 // Run: build/bench/bench_queues --benchmark_repetitions=10
 //      --benchmark_report_aggregates_only=true
 
+#include "model/CupsHandles.h"
 #include "model/FeatureModelBuilder.h"
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
@@ -43,17 +44,16 @@ bool privateCups(const QStringList& arguments)
 
 void BuildOptionSet(benchmark::State& state)
 {
-    ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(largest).constData());
+    const PpdFilePtr ppd(ppdOpenFile(QFile::encodeName(largest).constData()));
     if (!ppd) {
         state.SkipWithError("cannot open the fixture");
         return;
     }
     for (auto _ : state) {
         PrinterOptionSet set;
-        FeatureModelBuilder::buildOptionSet(ppd, &set);
+        FeatureModelBuilder::buildOptionSet(ppd.get(), &set);
         benchmark::DoNotOptimize(set.allOptions().size());
     }
-    ppdClose(ppd);
 }
 BENCHMARK(BuildOptionSet)->Unit(benchmark::kMillisecond);
 
@@ -61,10 +61,10 @@ void OpenAndBuild(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(largest);
     for (auto _ : state) {
-        ppd_file_t* ppd = ppdOpenFile(path.constData());
+        PpdFilePtr ppd(ppdOpenFile(path.constData()));
         PrinterOptionSet set;
-        FeatureModelBuilder::buildOptionSet(ppd, &set);
-        ppdClose(ppd);
+        FeatureModelBuilder::buildOptionSet(ppd.get(), &set);
+        ppd.reset();
         benchmark::DoNotOptimize(set.allOptions().size());
     }
 }

@@ -3,6 +3,8 @@
 # the panel runs it through sudo (see privileged/PasswordPrompt).
 add_executable(solPPDWrite_H ${PROJECT_SOURCE_DIR}/privileged/tool/solPPDWrite_H.cpp)
 target_link_libraries(solPPDWrite_H PRIVATE Qt5::Core Cups::Cups)
+# The libcups owners of model/CupsHandles.h (a header of plain libcups and C++).
+target_include_directories(solPPDWrite_H PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(solPPDWrite_H PRIVATE ${SOL_WARNINGS})
 set_target_properties(solPPDWrite_H PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 install(TARGETS solPPDWrite_H RUNTIME DESTINATION ${SOL_TOOL_DIR})

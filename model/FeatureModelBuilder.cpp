@@ -1,11 +1,10 @@
 #include "model/FeatureModelBuilder.h"
 
+#include "model/CupsHandles.h"
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/QueuePpd.h"
 #include "model/SyntheticOptions.h"
-
-#include <cups/cups.h>
 
 void FeatureModelBuilder::buildOptionSet(ppd_file_t* ppd, PrinterOptionSet* set)
 {
@@ -35,11 +34,8 @@ void FeatureModelBuilder::buildOptionSet(ppd_file_t* ppd, PrinterOptionSet* set)
 
 PrinterOptionSet* FeatureModelBuilder::buildForQueue(const QString& queueName)
 {
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.toUtf8().constData(), nullptr);
-    if (!dest)
+    if (!DestsOwner::named(queueName.toUtf8().constData()))
         return nullptr;
-    cupsFreeDests(1, dest);
 
     const QueuePpd ppd(queueName);
     if (!ppd.isOpen())

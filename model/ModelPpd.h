@@ -1,30 +1,30 @@
 #pragma once
 
-#include <QString>
+#include "model/CupsHandles.h"
 
-#include <cups/ppd.h>
+#include <QString>
 
 // A printer model's PPD installed in the panel's shared data folder
 // ("<data folder>/ppd9/<model>.ppd"), opened only when nobody but root or
-// the user could have put it there: the folder and the file belong to root
-// or the user and no one else may write them, the file is a regular file
-// (no link, FIFO or device) of sensible size, and nothing waits while it is
-// opened. The PPD is closed in the destructor.
+// the user could have put it there (see OwnFiles::openInstalledFile): the
+// folder and the file belong to root or the user and no one else may write
+// them, the file is a regular file (no link, FIFO or device) of sensible
+// size, and nothing waits while it is opened. The PPD is closed in the
+// destructor.
 class ModelPpd
 {
 public:
     explicit ModelPpd(const QString& path);
-    ~ModelPpd();
     ModelPpd(const ModelPpd&) = delete;
     ModelPpd& operator=(const ModelPpd&) = delete;
 
     // Null when the file was refused or could not be read as a PPD.
-    ppd_file_t* ppd() const { return m_ppd; }
+    ppd_file_t* ppd() const { return m_ppd.get(); }
     bool isOpen() const { return m_ppd != nullptr; }
 
     // The largest PPD read (a maker's PPD is a few hundred kilobytes).
     static constexpr long long maxFileSize = 16 * 1024 * 1024;
 
 private:
-    ppd_file_t* m_ppd = nullptr;
+    PpdFilePtr m_ppd;
 };

@@ -1,15 +1,13 @@
 #include "model/PrintQueues.h"
 
+#include "model/CupsHandles.h"
 #include "model/MakerVerdictCache.h"
 #include "model/QueuePpd.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 
 #include <ctime>
-
-#include <cups/cups.h>
 
 QSet<QString> PrintQueues::s_knownQueueNames;
 QHash<QString, PrintQueues::QueueInfo> PrintQueues::s_listedQueues;
@@ -65,7 +63,7 @@ const QStringList& PrintQueues::makerFilters()
 namespace {
 
 // One CUPS-Get-Printers request for these attributes of every queue.
-ipp_t* askForQueues(const char* const* attributes, int count)
+IppPtr askForQueues(const char* const* attributes, int count)
 {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
@@ -73,13 +71,11 @@ ipp_t* askForQueues(const char* const* attributes, int count)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     // cupsDoRequest() frees the request.
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
     // A scheduler without queues answers "not found".
-    if (response && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE &&
-        ippGetStatusCode(response) != IPP_STATUS_ERROR_NOT_FOUND) {
-        ippDelete(response);
+    if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        ippGetStatusCode(response.get()) != IPP_STATUS_ERROR_NOT_FOUND)
         return nullptr;
-    }
     return response;
 }
 
@@ -93,7 +89,7 @@ QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
                                              "printer-state-reasons", "printer-is-accepting-jobs",
                                              "device-uri"};
     QList<QueueInfo> queues;
-    ipp_t* response = askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]));
+    const IppPtr response = askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]));
     if (ok)
         *ok = response != nullptr;
     if (!response)
@@ -105,8 +101,8 @@ QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
             queues.append(queue);
         queue = QueueInfo();
     };
-    for (ipp_attribute_t* attr = ippFirstAttribute(response); attr;
-         attr = ippNextAttribute(response)) {
+    for (ipp_attribute_t* attr = ippFirstAttribute(response.get()); attr;
+         attr = ippNextAttribute(response.get())) {
         const char* name = ippGetName(attr);
         if (!name) {
             finish();
@@ -129,7 +125,6 @@ QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
         }
     }
     finish();
-    ippDelete(response);
     return queues;
 }
 
@@ -139,15 +134,14 @@ QSet<QString> PrintQueues::allQueueNames()
     // window asks this after every change of an option.
     static const char* const attributes[] = {"printer-name"};
     QSet<QString> names;
-    ipp_t* response = askForQueues(attributes, 1);
+    const IppPtr response = askForQueues(attributes, 1);
     if (!response)
         return names;
-    for (ipp_attribute_t* attr = ippFindAttribute(response, "printer-name", IPP_TAG_NAME); attr;
-         attr = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME)) {
+    for (ipp_attribute_t* attr = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME);
+         attr; attr = ippFindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
         if (const char* name = ippGetString(attr, 0, nullptr))
             names.insert(QString::fromUtf8(name));
     }
-    ippDelete(response);
     return names;
 }
 
@@ -164,31 +158,18 @@ bool isMakerQueue(const QString& name, MakerVerdictCache& cache)
     if (cached && cached->modified > now)
         cached = nullptr;
     std::time_t modified = cached ? cached->modified : 0;
-    char buffer[1024] = "";
-    const http_status_t status =
-        cupsGetPPD3(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), &modified, buffer, sizeof buffer);
-    if (status == HTTP_STATUS_NOT_MODIFIED && cached) {
-        if (buffer[0])
-            QFile::remove(QFile::decodeName(buffer));
+    bool unchanged = false;
+    const PpdFilePtr ppd = QueuePpd::openIfNewer(name, &modified, &unchanged);
+    if (unchanged && cached)
         return cached->maker;
-    }
-    if (status != HTTP_STATUS_OK) {
-        if (buffer[0])
-            QFile::remove(QFile::decodeName(buffer));
+    if (!ppd) {
         cache.remove(name);
         return false;
     }
-    const QString path = QFile::decodeName(buffer);
-    ppd_file_t* ppd = ppdOpenFile(buffer);
-    const bool maker = ppd && PrintQueues::isMakerPpd(ppd);
-    if (ppd)
-        ppdClose(ppd);
-    // The copy may be a symbolic link to the scheduler's own file: removing
-    // it removes the link only.
-    QFile::remove(path);
+    const bool maker = PrintQueues::isMakerPpd(ppd.get());
     // Times count in seconds: a PPD changed again within the second it was
     // read in would look unchanged, so such a verdict is not kept.
-    if (ppd && modified > 0 && modified < now)
+    if (modified > 0 && modified < now)
         cache.store(name, modified, maker);
     else
         cache.remove(name);
@@ -235,30 +216,16 @@ PrintQueues::QueueInfo PrintQueues::listedQueue(const QString& queueName)
 
 QString PrintQueues::fetchQueuePpd(const QString& queueName)
 {
-    if (queueName.isEmpty())
-        return QString();
-    char buffer[1024] = "";
-    time_t modified = 0;
-    const http_status_t status = cupsGetPPD3(CUPS_HTTP_DEFAULT, queueName.toUtf8().constData(),
-                                             &modified, buffer, sizeof buffer);
-    if (status != HTTP_STATUS_OK) {
-        if (buffer[0])
-            QFile::remove(QFile::decodeName(buffer));
-        return QString();
-    }
-    return QFile::decodeName(buffer);
+    return QueuePpd::fetch(queueName);
 }
 
 QString PrintQueues::queueDeviceUri(const QString& queueName)
 {
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.toUtf8().constData(), nullptr);
+    const DestsOwner dest = DestsOwner::named(queueName.toUtf8().constData());
     if (!dest)
         return QString();
     const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
-    const QString result = uri ? QString::fromUtf8(uri) : QString();
-    cupsFreeDests(1, dest);
-    return result;
+    return uri ? QString::fromUtf8(uri) : QString();
 }
 
 QString PrintQueues::queueStatus(const QString& queueName)

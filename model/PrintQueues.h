@@ -54,8 +54,9 @@ public:
     static QueueInfo listedQueue(const QString& queueName);
 
     // Fetches the queue's PPD into a temporary file and returns its path;
-    // empty when the queue has no PPD. The caller deletes the file (QueuePpd
-    // does both the fetch and the clean-up).
+    // empty when the queue has no PPD. The caller deletes the file. The same
+    // as QueuePpd::fetch(); a QueuePpd object does both the fetch and the
+    // clean-up.
     static QString fetchQueuePpd(const QString& queueName);
     // The destination's "device-uri", or empty.
     static QString queueDeviceUri(const QString& queueName);

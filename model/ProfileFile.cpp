@@ -1,7 +1,8 @@
 #include "model/ProfileFile.h"
 
+#include "model/OwnFiles.h"
 #include "model/PrintQueues.h"
-#include "model/UserSettings.h"
+#include "model/SettingsLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,17 +47,6 @@ QString oneLine(QString text)
     return text;
 }
 
-// The folder that holds the panel's data; SOLVANE_DATA_DIR replaces it.
-QString dataDirectory()
-{
-    QString base = qEnvironmentVariable("SOLVANE_DATA_DIR");
-    if (base.isEmpty())
-        base = QStringLiteral("/usr/share/solvane");
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base;
-}
-
 // A temporary file older than this is no longer part of a write in progress.
 constexpr std::time_t staleAfterSeconds = 10 * 60;
 
@@ -64,7 +54,7 @@ constexpr std::time_t staleAfterSeconds = 10 * 60;
 
 QString ProfileFile::profilePath(const QString& name)
 {
-    return UserSettings::userDirectory() + name + suffix;
+    return OwnFiles::userDirectory() + name + suffix;
 }
 
 QString ProfileFile::nameFromFileName(const QString& fileName)
@@ -81,7 +71,7 @@ bool ProfileFile::fitsFileName(const QString& name)
 
 ProfileFile::Occupant ProfileFile::occupant(const QString& path)
 {
-    if (!UserSettings::isTrustedLocation(path))
+    if (!OwnFiles::isTrustedLocation(path))
         return Occupant::Other;
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
@@ -137,7 +127,7 @@ QByteArray ProfileFile::profileText(const QString& modelName,
         stream.setCodec("UTF-8");
         QMultiHash<QString, QString> entries = settings;
         entries.remove(descriptionKey);
-        UserSettings::writeEntries(stream, entries, false);
+        SettingsLines::write(stream, entries, QHash<QString, QString>());
     }
     return content;
 }
@@ -145,12 +135,12 @@ QByteArray ProfileFile::profileText(const QString& modelName,
 bool ProfileFile::write(const QString& path, const QString& modelName,
                         const QMultiHash<QString, QString>& settings, const QString& description)
 {
-    UserSettings::ensureUserDirectory();
+    OwnFiles::ensureUserDirectory();
     // A link would carry the write out of the folder; a FIFO, a folder or a
     // queue's own settings file is not a profile to replace.
     if (occupant(path) == Occupant::Other)
         return false;
-    return UserSettings::writeFileAtomically(path, profileText(modelName, settings, description));
+    return OwnFiles::writeFileAtomically(path, profileText(modelName, settings, description));
 }
 
 bool ProfileFile::isModelLine(const QString& line)
@@ -204,7 +194,7 @@ ProfileFile::Contents ProfileFile::parse(const QByteArray& content)
 bool ProfileFile::read(const QString& path, Contents* contents)
 {
     QByteArray content;
-    if (!UserSettings::readOwnFile(path, &content))
+    if (!OwnFiles::readOwnFile(path, &content))
         return false;
     *contents = parse(content);
     return true;
@@ -219,7 +209,7 @@ bool ProfileFile::isProfileFile(const QString& path)
 QStringList ProfileFile::profileNames()
 {
     QStringList names;
-    const QDir directory(UserSettings::userDirectory());
+    const QDir directory(OwnFiles::userDirectory());
     // A link is no profile, wherever it leads.
     const QStringList files = directory.entryList(
         {QStringLiteral("*.cfg")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
@@ -234,7 +224,7 @@ QStringList ProfileFile::profileNames()
 int ProfileFile::profileCount()
 {
     int count = 0;
-    const QDir directory(UserSettings::userDirectory());
+    const QDir directory(OwnFiles::userDirectory());
     const QStringList files =
         directory.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& file : files) {
@@ -242,7 +232,7 @@ int ProfileFile::profileCount()
         if (isTemporaryFileName(file))
             continue;
         QByteArray content;
-        if (UserSettings::readOwnFile(directory.filePath(file), &content) &&
+        if (OwnFiles::readOwnFile(directory.filePath(file), &content) &&
             content.contains("[Profile]"))
             ++count;
     }
@@ -258,8 +248,8 @@ bool ProfileFile::isTemporaryFileName(const QString& fileName)
 
 void ProfileFile::removeStaleTemporaryFiles()
 {
-    const QString folder = UserSettings::userDirectory();
-    if (!UserSettings::isTrustedLocation(folder))
+    const QString folder = OwnFiles::userDirectory();
+    if (!OwnFiles::isTrustedLocation(folder))
         return;
     const std::time_t now = std::time(nullptr);
     const QStringList files = QDir(folder).entryList(
@@ -319,7 +309,7 @@ QString ProfileFile::modelPpdPath(const QString& modelLine)
     }
     if (name.isEmpty())
         return QString();
-    return dataDirectory() + QStringLiteral("/ppd9/") + name + QStringLiteral(".ppd");
+    return OwnFiles::dataDirectory() + QStringLiteral("/ppd9/") + name + QStringLiteral(".ppd");
 }
 
 bool ProfileFile::liesInUserDirectory(const QString& path)
@@ -327,9 +317,8 @@ bool ProfileFile::liesInUserDirectory(const QString& path)
     const QFileInfo info(path);
     if (!info.fileName().endsWith(suffix) || info.isSymLink() || !info.isFile())
         return false;
-    const QString folder = QFileInfo(UserSettings::userDirectory()).canonicalFilePath();
-    return !folder.isEmpty() && info.canonicalPath() == folder &&
-           UserSettings::isTrustedLocation(path);
+    const QString folder = QFileInfo(OwnFiles::userDirectory()).canonicalFilePath();
+    return !folder.isEmpty() && info.canonicalPath() == folder && OwnFiles::isTrustedLocation(path);
 }
 
 bool ProfileFile::remove(const QString& path)
@@ -351,7 +340,7 @@ bool ProfileFile::rename(const QString& oldName, const QString& newName, const Q
     if (newName != oldName && occupant(newPath) != Occupant::Nothing)
         return false;
     QByteArray content;
-    if (!UserSettings::readOwnFile(oldPath, &content))
+    if (!OwnFiles::readOwnFile(oldPath, &content))
         return false;
     QList<QByteArray> lines = content.split('\n');
     const bool finalBreak = content.endsWith('\n');
@@ -370,7 +359,7 @@ bool ProfileFile::rename(const QString& oldName, const QString& newName, const Q
     if (!replaced)
         lines.insert(qMin(2, lines.size()), newLine);
     const QByteArray updated = lines.join('\n') + '\n';
-    if (!UserSettings::writeFileAtomically(newPath, updated))
+    if (!OwnFiles::writeFileAtomically(newPath, updated))
         return false;
     if (newPath != oldPath && !QFile::remove(oldPath)) {
         // Keep exactly one copy: the old one is still there.

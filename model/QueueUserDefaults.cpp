@@ -1,6 +1,6 @@
 #include "model/QueueUserDefaults.h"
 
-#include <cups/cups.h>
+#include "model/CupsHandles.h"
 
 QHash<QString, QString> QueueUserDefaults::read(const QString& queueName)
 {
@@ -9,15 +9,13 @@ QHash<QString, QString> QueueUserDefaults::read(const QString& queueName)
         return options;
     // cupsGetNamedDest reads the lpoptions files (the system's, then the
     // user's in $HOME/.cups) on top of the scheduler's destination.
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.toUtf8().constData(), nullptr);
+    const DestsOwner dest = DestsOwner::named(queueName.toUtf8().constData());
     if (!dest)
         return options;
     for (int i = 0; i < dest->num_options; ++i) {
         options.insert(QString::fromUtf8(dest->options[i].name),
                        QString::fromUtf8(dest->options[i].value));
     }
-    cupsFreeDests(1, dest);
     return options;
 }
 
@@ -40,11 +38,9 @@ QString QueueUserDefaults::parsedValue(const QString& keyword, const QString& va
 {
     const QByteArray name = keyword.toUtf8();
     const QByteArray text = name + '=' + value.toUtf8();
-    cups_option_t* options = nullptr;
-    const int count = cupsParseOptions(text.constData(), 0, &options);
-    const char* parsed = cupsGetOption(name.constData(), count, options);
+    const OptionsOwner options(text.constData());
+    const char* parsed = options.value(name.constData());
     QString result = parsed ? QString::fromUtf8(parsed) : QString();
-    cupsFreeOptions(count, options);
 
     // lpoptions stores the value in the user's defaults file, whose reader
     // takes the line's first "#" for the start of a comment unless a

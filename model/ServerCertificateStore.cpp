@@ -1,6 +1,6 @@
 #include "ServerCertificateStore.h"
 
-#include "UserSettings.h"
+#include "model/OwnFiles.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,7 +9,7 @@
 
 QString ServerCertificateStore::path()
 {
-    return UserSettings::userDirectory() + QStringLiteral("gatewell-certificates");
+    return OwnFiles::userDirectory() + QStringLiteral("gatewell-certificates");
 }
 
 QString ServerCertificateStore::key(const QString& server, int port)
@@ -32,7 +32,7 @@ QHash<QString, QString> ServerCertificateStore::parse(const QByteArray& content)
 QString ServerCertificateStore::remembered(const QString& server, int port)
 {
     QByteArray content;
-    if (!UserSettings::readOwnFile(path(), &content))
+    if (!OwnFiles::readOwnFile(path(), &content))
         return QString();
     return parse(content).value(key(server, port));
 }
@@ -45,7 +45,7 @@ bool ServerCertificateStore::remember(const QString& server, int port, const QSt
         return false;
     QByteArray content;
     QHash<QString, QString> entries;
-    if (UserSettings::readOwnFile(path(), &content))
+    if (OwnFiles::readOwnFile(path(), &content))
         entries = parse(content);
     entries.insert(key(server, port), fingerprint);
     QStringList keys = entries.keys();
@@ -53,6 +53,6 @@ bool ServerCertificateStore::remember(const QString& server, int port, const QSt
     QByteArray text;
     for (const QString& entry : keys)
         text += (entry + QLatin1Char(' ') + entries.value(entry) + QLatin1Char('\n')).toUtf8();
-    UserSettings::ensureUserDirectory();
-    return UserSettings::writeFileAtomically(path(), text);
+    OwnFiles::ensureUserDirectory();
+    return OwnFiles::writeFileAtomically(path(), text);
 }

@@ -1,125 +1,19 @@
 #include "model/UserSettings.h"
 
-#include "model/ProfileFile.h"
-
 #include "model/PrinterOptionSet.h"
-#include "model/SecretFileMode.h"
+#include "model/ProfileFile.h"
+#include "model/SettingsLines.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 namespace {
-
-// Keys whose values may hold backslashes typed by the user; they are stored
-// with every backslash doubled.
-bool doublesBackslashes(const QString& key)
-{
-    return key == QLatin1String("CustomJobName") || key == QLatin1String("CustomWatermarkStore") ||
-           key == QLatin1String("CustomWatermarkSet");
-}
-
-QString undoubleBackslashes(const QString& value)
-{
-    QString result = value;
-    result.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-    return result;
-}
-
-// A value as it was written: only the keys that double their backslashes on
-// writing undouble them on reading.
-QString storedForm(const QString& key, const QString& value)
-{
-    return doublesBackslashes(key) ? undoubleBackslashes(value) : value;
-}
 
 QHash<QString, QString> currentPpdDefaults()
 {
     const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     return set ? set->ppdDefaults() : QHash<QString, QString>();
-}
-
-// What tells one version of a file from the next without reading it.
-struct FileIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
-
-    explicit FileIdentity(const struct stat& info = {})
-        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim),
-          changed(info.st_ctim)
-    {
-    }
-    bool operator==(const FileIdentity& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-// Whether a file inside the per-user folder belongs to the user; files
-// elsewhere (profiles opened from a path of the user's choice, tests) may
-// belong to anyone.
-bool isOwnedAsRequired(const QString& path, const struct stat& info)
-{
-    return !path.startsWith(UserSettings::userDirectory()) || info.st_uid == ::geteuid();
-}
-
-// Reads a file the way readOwnFile() describes; `identity` receives what the
-// file looked like when it was read.
-bool readOwnFileWithIdentity(const QString& path, QByteArray* content, FileIdentity* identity)
-{
-    if (path.isEmpty() || !UserSettings::isTrustedLocation(path))
-        return false;
-    // Non-blocking: opening a FIFO must not wait for a writer. Whatever is
-    // not a regular file is closed again unread. In the per-user folder a
-    // symbolic link is not followed: it could lead anywhere.
-    const int noFollow = path.startsWith(UserSettings::userDirectory()) ? O_NOFOLLOW : 0;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !isOwnedAsRequired(path, info) ||
-        info.st_size > UserSettings::maxFileSize) {
-        ::close(fd);
-        return false;
-    }
-    // The file may grow while it is read: never more than the limit.
-    QByteArray bytes(int(UserSettings::maxFileSize) + 1, Qt::Uninitialized);
-    qint64 total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        total += got;
-    }
-    ::close(fd);
-    if (total > UserSettings::maxFileSize)
-        return false;
-    bytes.truncate(int(total));
-    *content = bytes;
-    if (identity)
-        *identity = FileIdentity(info);
-    return true;
 }
 
 // The byte lines of a file: split at "\n", a final line end starting no
@@ -147,7 +41,10 @@ QString lineText(const QByteArray& line)
 struct StoredEntries
 {
     QString path;
-    FileIdentity identity;
+    OwnFiles::Identity identity;
+    // OwnFiles::writeCount() when the entries were read: a write since may
+    // have replaced the file with one that looks the same.
+    quint64 writeCount = 0;
     bool valid = false;
     // key -> values in file order; a value is the raw text after the first
     // "=" (null for a line without "=").
@@ -173,17 +70,18 @@ bool storedRawValues(const QString& keyword, QStringList* values)
 {
     const QString path = UserSettings::printerSettingsPath();
     StoredEntries& cache = storedEntriesCache();
-    struct stat info;
-    if (path.isEmpty() || !UserSettings::isTrustedLocation(path) ||
-        ::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    OwnFiles::Identity current;
+    if (path.isEmpty() || !OwnFiles::isTrustedLocation(path) ||
+        !OwnFiles::identityOf(path, &current)) {
         forgetStoredEntries();
         return false;
     }
-    if (!cache.valid || cache.path != path || !(cache.identity == FileIdentity(info))) {
+    if (!cache.valid || cache.path != path || cache.identity != current ||
+        cache.writeCount != OwnFiles::writeCount()) {
         forgetStoredEntries();
         QByteArray content;
-        FileIdentity identity;
-        if (!readOwnFileWithIdentity(path, &content, &identity))
+        OwnFiles::Identity identity;
+        if (!OwnFiles::readOwnFile(path, &content, &identity))
             return false;
         for (QByteArray line : byteLines(content)) {
             if (line.endsWith('\r'))
@@ -195,6 +93,7 @@ bool storedRawValues(const QString& keyword, QStringList* values)
         }
         cache.path = path;
         cache.identity = identity;
+        cache.writeCount = OwnFiles::writeCount();
         cache.valid = true;
     }
     *values = cache.values.value(keyword);
@@ -214,96 +113,9 @@ QByteArray entriesText(const QMultiHash<QString, QString>& settings, bool withDe
 
 } // namespace
 
-QString UserSettings::userDirectory()
-{
-    QString base = qEnvironmentVariable("SOLVANE_DATA_DIR");
-    if (base.isEmpty())
-        base = QStringLiteral("/usr/share/solvane");
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + QStringLiteral("/%1/").arg(qEnvironmentVariable("USER"));
-}
-
 QString UserSettings::globalSettingsPath()
 {
     return userDirectory() + QStringLiteral("Settings");
-}
-
-bool UserSettings::isTrustedLocation(const QString& path)
-{
-    // The folder that holds every user's folder is writable by all (like
-    // /tmp), so someone else could create a user's folder before that user
-    // does, or put a symbolic link there. Files inside the user's folder are
-    // only read and written when the folder is a real directory of our own.
-    const QString directory = userDirectory();
-    if (!path.startsWith(directory))
-        return true;
-    QByteArray folder = QFile::encodeName(directory);
-    while (folder.size() > 1 && folder.endsWith('/'))
-        folder.chop(1);
-    struct stat info;
-    if (::lstat(folder.constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-}
-
-bool UserSettings::writeFileAtomically(const QString& path, const QByteArray& content)
-{
-    if (!isTrustedLocation(path))
-        return false;
-    forgetStoredEntries();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The mode follows the new content, never the file it replaces: a file
-    // with an encrypted secret is closed to everyone but the user and the
-    // printer's filter before it replaces the old one; any other file is
-    // readable as every settings file is.
-    bool ownerOnly = false;
-    if (holdsSecret(content))
-        ownerOnly = !SecretFileMode::restrictToFilter(file.handle());
-    else
-        SecretFileMode::openToAll(file.handle());
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    if (ownerOnly)
-        SecretFileMode::reportOwnerOnly();
-    return true;
-}
-
-bool UserSettings::holdsSecret(const QByteArray& content)
-{
-    static const char* const keys[] = {
-        "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass=", "GWL_password="};
-    for (QByteArray line : content.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        for (const char* key : keys) {
-            const int length = int(qstrlen(key));
-            if (line.size() > length && line.startsWith(key))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool UserSettings::readOwnFile(const QString& path, QByteArray* content)
-{
-    return readOwnFileWithIdentity(path, content, nullptr);
-}
-
-bool UserSettings::isForeign(const QString& path)
-{
-    if (!isTrustedLocation(path))
-        return true;
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return !S_ISREG(info.st_mode) || !isOwnedAsRequired(path, info);
 }
 
 static QString s_printerSettingsPath;
@@ -319,21 +131,6 @@ void UserSettings::setPrinterSettingsPath(const QString& path)
     s_printerSettingsPath = path;
 }
 
-void UserSettings::ensureUserDirectory()
-{
-    QByteArray path = QFile::encodeName(userDirectory());
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    // Create each missing directory from the top down, as mkdir -p does.
-    for (int end = 1; end <= path.size(); ++end) {
-        if (end < path.size() && path.at(end) != '/')
-            continue;
-        const QByteArray part = path.left(end);
-        if (::mkdir(part.constData(), 0775) != 0 && errno != EEXIST)
-            return;
-    }
-}
-
 bool UserSettings::printerSettingsExists(const QString& queueName)
 {
     return QFile::exists(userDirectory() + queueName + QStringLiteral(".cfg"));
@@ -345,33 +142,14 @@ bool UserSettings::writePrinterSettings(const QString& path,
     ensureUserDirectory();
     // The new file replaces the old one in one step: a failed write keeps the
     // previous settings.
-    return writeFileAtomically(path, entriesText(settings, true));
+    return OwnFiles::writeFileAtomically(path, entriesText(settings, true));
 }
 
 void UserSettings::writeEntries(QTextStream& stream, const QMultiHash<QString, QString>& settings,
                                 bool withDefaults)
 {
-    const QHash<QString, QString> defaults =
-        withDefaults ? currentPpdDefaults() : QHash<QString, QString>();
-    // The values of one key lie together in the hash, the latest inserted
-    // first; they are written in the order they were inserted.
-    for (auto it = settings.cbegin(); it != settings.cend();) {
-        const QString key = it.key();
-        QStringList values;
-        for (; it != settings.cend() && it.key() == key; ++it)
-            values.prepend(it.value());
-        const QString suffix =
-            defaults.contains(key) ? QLatin1Char(';') + defaults.value(key) : QString();
-        for (QString value : qAsConst(values)) {
-            if (doublesBackslashes(key))
-                value.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-            // A line break would end the entry early and start another one.
-            value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-            value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            stream << key << '=' << value << suffix << '\n';
-        }
-    }
+    SettingsLines::write(stream, settings,
+                         withDefaults ? currentPpdDefaults() : QHash<QString, QString>());
 }
 
 bool UserSettings::writeProfileFile(const QString& path,
@@ -390,7 +168,7 @@ QString UserSettings::storedValue(const QString& keyword)
     const QString value = values.constFirst();
     const QHash<QString, QString> defaults = currentPpdDefaults();
     if (!defaults.contains(keyword)) {
-        const QString plain = storedForm(keyword, value);
+        const QString plain = SettingsLines::storedForm(keyword, value);
         return plain.isEmpty() ? QString() : plain;
     }
     const QString storedChoice = value.section(QLatin1Char(';'), 0, 0);
@@ -409,14 +187,14 @@ QStringList UserSettings::storedValues(const QString& keyword)
     if (!storedRawValues(keyword, &values))
         return {};
     for (QString& value : values)
-        value = storedForm(keyword, value);
+        value = SettingsLines::storedForm(keyword, value);
     return values;
 }
 
 void UserSettings::refreshStoredDefaults(const QString& path)
 {
     QByteArray original;
-    if (!readOwnFileWithIdentity(path, &original, nullptr))
+    if (!OwnFiles::readOwnFile(path, &original))
         return;
     const QHash<QString, QString> defaults = currentPpdDefaults();
     bool endsWithNewline = false;
@@ -447,7 +225,7 @@ void UserSettings::refreshStoredDefaults(const QString& path)
     if (endsWithNewline)
         content += '\n';
     if (content != original)
-        writeFileAtomically(path, content);
+        OwnFiles::writeFileAtomically(path, content);
 }
 
 QString UserSettings::rotate180Text()

@@ -11,13 +11,11 @@
 // Exit status: 0 the defaults are set (or there was nothing to set), 1 the
 // update failed, 2 the arguments were refused.
 
+#include "model/CupsHandles.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
-
-#include <cups/cups.h>
-#include <cups/ppd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -197,19 +195,6 @@ bool isInstallable(ppd_file_t* ppd, ppd_option_t* option)
     return false;
 }
 
-// The queue's PPD, fetched from the scheduler into a temporary file that is
-// removed again at once.
-ppd_file_t* fetchPpd(const std::string& queue)
-{
-    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.c_str());
-    if (!file)
-        return nullptr;
-    const std::string path = file;
-    ppd_file_t* ppd = ppdOpenFile(path.c_str());
-    unlink(path.c_str());
-    return ppd;
-}
-
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
 int checkArguments(const std::string& queue, const std::vector<std::string>& words,
@@ -217,10 +202,8 @@ int checkArguments(const std::string& queue, const std::vector<std::string>& wor
 {
     if (!isValidQueueName(queue))
         return refuse("not a valid queue name");
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-    if (!dest)
+    if (!DestsOwner::named(queue.c_str()))
         return refuse("no such queue: " + escaped(queue));
-    cupsFreeDests(1, dest);
 
     std::map<std::string, bool> seen;
     for (const std::string& word : words) {
@@ -239,24 +222,19 @@ int checkArguments(const std::string& queue, const std::vector<std::string>& wor
     if (settings.empty())
         return 0;
 
-    ppd_file_t* ppd = fetchPpd(queue);
+    // The queue's PPD, fetched into a temporary file that is removed again at once.
+    const PpdFilePtr ppd = openQueuePpd(queue.c_str());
     if (!ppd)
         return fail("cannot read the PPD of " + escaped(queue));
-    int status = 0;
     for (const auto& [keyword, choice] : settings) {
-        ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
-        if (!option || !isInstallable(ppd, option)) {
-            status =
-                refuse("not an installable option of " + escaped(queue) + ": " + escaped(keyword));
-            break;
-        }
-        if (!ppdFindChoice(option, choice.c_str())) {
-            status = refuse("no choice " + escaped(choice) + " for " + escaped(keyword));
-            break;
-        }
+        ppd_option_t* option = ppdFindOption(ppd.get(), keyword.c_str());
+        if (!option || !isInstallable(ppd.get(), option))
+            return refuse("not an installable option of " + escaped(queue) + ": " +
+                          escaped(keyword));
+        if (!ppdFindChoice(option, choice.c_str()))
+            return refuse("no choice " + escaped(choice) + " for " + escaped(keyword));
     }
-    ppdClose(ppd);
-    return status;
+    return 0;
 }
 
 int runLpadmin(const std::string& queue, const Settings& settings)
@@ -288,19 +266,15 @@ int runLpadmin(const std::string& queue, const Settings& settings)
 // and compare the defaults.
 int verifyDefaults(const std::string& queue, const Settings& settings)
 {
-    ppd_file_t* ppd = fetchPpd(queue);
+    const PpdFilePtr ppd = openQueuePpd(queue.c_str());
     if (!ppd)
         return fail("cannot read the updated PPD of " + escaped(queue));
-    int status = 0;
     for (const auto& [keyword, choice] : settings) {
-        ppd_option_t* option = ppdFindOption(ppd, keyword.c_str());
-        if (!option || choice != option->defchoice) {
-            status = fail("the default of " + escaped(keyword) + " did not change");
-            break;
-        }
+        ppd_option_t* option = ppdFindOption(ppd.get(), keyword.c_str());
+        if (!option || choice != option->defchoice)
+            return fail("the default of " + escaped(keyword) + " did not change");
     }
-    ppdClose(ppd);
-    return status;
+    return 0;
 }
 
 } // namespace

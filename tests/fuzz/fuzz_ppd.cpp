@@ -3,12 +3,11 @@
 // all constraints of the network.
 #include "FuzzFiles.h"
 
+#include "model/CupsHandles.h"
 #include "model/FeatureModelBuilder.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
-
-#include <cups/ppd.h>
 
 #include <cstdint>
 
@@ -17,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = fuzzScratchDirectory() + QStringLiteral("/fuzz.ppd");
     writeFuzzFile(path, QByteArray(reinterpret_cast<const char*>(data), int(size)));
 
-    ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(path).constData());
+    PpdFilePtr ppd(ppdOpenFile(QFile::encodeName(path).constData()));
     if (!ppd)
         return 0;
     auto* set = new PrinterOptionSet;
-    FeatureModelBuilder::buildOptionSet(ppd, set);
-    ppdClose(ppd);
+    FeatureModelBuilder::buildOptionSet(ppd.get(), set);
+    ppd.reset();
 
     for (kOption* option : set->allOptions()) {
         for (OptionChoice* choice : option->choices())

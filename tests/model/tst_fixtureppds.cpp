@@ -1,10 +1,11 @@
+#include "model/CupsHandles.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
-#include <cups/ppd.h>
+#include <vector>
 
 // The sample PPDs stand in for the maker's real ones: together they must hold
 // every option, choice and attribute that the panel's tabs and rules look
@@ -25,7 +26,7 @@ private slots:
     void translationsForEveryLanguage();
 
 private:
-    QList<ppd_file_t*> m_ppds;
+    std::vector<PpdFilePtr> m_ppds;
 };
 
 static QStringList fixtureFiles()
@@ -41,15 +42,14 @@ void tst_fixtureppds::initTestCase()
 {
     for (const QString& file : fixtureFiles()) {
         if (ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(file).constData()))
-            m_ppds << ppd;
+            m_ppds.emplace_back(ppd);
     }
     QVERIFY(m_ppds.size() >= 5);
 }
 
 void tst_fixtureppds::cleanupTestCase()
 {
-    for (ppd_file_t* ppd : qAsConst(m_ppds))
-        ppdClose(ppd);
+    m_ppds.clear();
 }
 
 void tst_fixtureppds::everyFixtureOpens_data()
@@ -62,10 +62,9 @@ void tst_fixtureppds::everyFixtureOpens_data()
 void tst_fixtureppds::everyFixtureOpens()
 {
     QFETCH(QString, file);
-    ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(file).constData());
+    const PpdFilePtr ppd(ppdOpenFile(QFile::encodeName(file).constData()));
     QVERIFY2(ppd, ppdErrorString(ppdLastError(nullptr)));
     QVERIFY(ppd->manufacturer);
-    ppdClose(ppd);
 }
 
 void tst_fixtureppds::optionIsSomewhere_data()
@@ -167,7 +166,8 @@ void tst_fixtureppds::optionIsSomewhere()
 {
     QFETCH(QString, keyword);
     QFETCH(QString, choice);
-    for (ppd_file_t* ppd : qAsConst(m_ppds)) {
+    for (const PpdFilePtr& owned : m_ppds) {
+        ppd_file_t* ppd = owned.get();
         ppd_option_t* option = ppdFindOption(ppd, keyword.toUtf8().constData());
         if (option && (choice.isEmpty() || ppdFindChoice(option, choice.toUtf8().constData())))
             return;
@@ -202,7 +202,8 @@ void tst_fixtureppds::attributeIsSomewhere()
     QFETCH(QString, name);
     QFETCH(QString, valuePart);
     const QByteArray key = name.toUtf8();
-    for (ppd_file_t* ppd : qAsConst(m_ppds)) {
+    for (const PpdFilePtr& owned : m_ppds) {
+        ppd_file_t* ppd = owned.get();
         for (ppd_attr_t* attr = ppdFindAttr(ppd, key.constData(), nullptr); attr;
              attr = ppdFindNextAttr(ppd, key.constData(), nullptr)) {
             const QString text =

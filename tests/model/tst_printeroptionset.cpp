@@ -1,3 +1,4 @@
+#include "model/CupsHandles.h"
 #include "model/PrinterOptionSet.h"
 #include "tests/support/TestPaths.h"
 
@@ -44,17 +45,11 @@ private slots:
 
 namespace {
 
-struct PpdCloser
-{
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
-};
-using PpdFile = std::unique_ptr<ppd_file_t, PpdCloser>;
-
-PpdFile openFixture(const QString& name)
+PpdFilePtr openFixture(const QString& name)
 {
     const QByteArray path =
         QFile::encodeName(TestPaths::testData(QStringLiteral("ppd/constraints/") + name));
-    return PpdFile(ppdOpenFile(path.constData()));
+    return PpdFilePtr(ppdOpenFile(path.constData()));
 }
 
 kOption* addOption(PrinterOptionSet& set, const QString& keyword, const QStringList& choices)
@@ -394,7 +389,7 @@ void tst_printeroptionset::groupNeedsThreeResolvedPairs()
 
 void tst_printeroptionset::ppdConstraints()
 {
-    PpdFile ppd = openFixture("uiconstraints.ppd");
+    PpdFilePtr ppd = openFixture("uiconstraints.ppd");
     QVERIFY(ppd);
     QCOMPARE(ppd->num_consts, 9);
     PrinterOptionSet set;
@@ -412,7 +407,7 @@ void tst_printeroptionset::ppdConstraints()
 
 void tst_printeroptionset::ppdConstraintGroups()
 {
-    PpdFile ppd = openFixture("cupsuiconstraints.ppd");
+    PpdFilePtr ppd = openFixture("cupsuiconstraints.ppd");
     QVERIFY(ppd);
     int attributes = 0;
     for (ppd_attr_t* attr = ppdFindAttr(ppd.get(), "cupsUIConstraints", nullptr); attr;
@@ -436,7 +431,7 @@ void tst_printeroptionset::ppdConstraintGroups()
 
 void tst_printeroptionset::ppdConstraintGroupsAct()
 {
-    PpdFile ppd = openFixture("cupsuiconstraints.ppd");
+    PpdFilePtr ppd = openFixture("cupsuiconstraints.ppd");
     QVERIFY(ppd);
     PrinterOptionSet set;
     loadPpd(ppd.get(), set);
@@ -759,7 +754,7 @@ void tst_printeroptionset::derivedForCollationAndFinisher()
 
 void tst_printeroptionset::withdrawAllConstraints()
 {
-    PpdFile ppd = openFixture("cupsuiconstraints.ppd");
+    PpdFilePtr ppd = openFixture("cupsuiconstraints.ppd");
     QVERIFY(ppd);
     PrinterOptionSet set;
     loadPpd(ppd.get(), set);

@@ -1,3 +1,4 @@
+#include "model/CupsHandles.h"
 #include "model/MakerVerdictCache.h"
 #include "model/PrintQueues.h"
 #include "model/QueuePpd.h"
@@ -46,6 +47,8 @@ private slots:
     void defaultsOfMissingQueue();
     void defaultsReportFailure();
     void defaultsTimeOut();
+    void ppdIsFetchedWhenNewer();
+    void fetchOpenRemove();
     void noTemporaryCopyLeft();
 
 private:
@@ -476,6 +479,59 @@ void tst_printqueues::defaultsTimeOut()
     QFile pid(pidFile);
     QVERIFY(pid.open(QIODevice::ReadOnly));
     QVERIFY(!QFile::exists(QStringLiteral("/proc/") + QString::fromUtf8(pid.readAll().trimmed())));
+}
+
+void tst_printqueues::ppdIsFetchedWhenNewer()
+{
+    const QString queue = QStringLiteral("Velora_C6020");
+    std::time_t modified = 0;
+    bool unchanged = true;
+    PpdFilePtr ppd = QueuePpd::openIfNewer(queue, &modified, &unchanged);
+    QVERIFY(ppd);
+    QVERIFY(!unchanged);
+    QVERIFY(modified > 0);
+    QCOMPARE(QByteArray(ppd->modelname), QByteArray("Solvane Velora C6020 MFP"));
+
+    // The same time again: not newer, nothing opened.
+    const std::time_t fetched = modified;
+    ppd = QueuePpd::openIfNewer(queue, &modified, &unchanged);
+    QVERIFY(!ppd);
+    QVERIFY(unchanged);
+
+    // An older time: fetched again, with the PPD's own time.
+    modified = fetched - 1;
+    ppd = QueuePpd::openIfNewer(queue, &modified, &unchanged);
+    QVERIFY(ppd);
+    QVERIFY(!unchanged);
+    QCOMPARE(modified, fetched);
+
+    // A queue without a PPD is neither opened nor "unchanged".
+    modified = fetched;
+    ppd = QueuePpd::openIfNewer(QStringLiteral("No_Such_Queue"), &modified, &unchanged);
+    QVERIFY(!ppd);
+    QVERIFY(!unchanged);
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
+}
+
+void tst_printqueues::fetchOpenRemove()
+{
+    http_status_t status = HTTP_STATUS_ERROR;
+    const PpdFilePtr ppd = openQueuePpd("Velora_C6020", nullptr, &status);
+    QCOMPARE(status, HTTP_STATUS_OK);
+    QVERIFY(ppd);
+    QVERIFY(ppdFindOption(ppd.get(), "PageSize"));
+    // The copy went as soon as the PPD was read.
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
+
+    QVERIFY(!openQueuePpd("No_Such_Queue", nullptr, &status));
+    QVERIFY(status != HTTP_STATUS_OK);
+    QVERIFY(!DestsOwner::named("No_Such_Queue"));
+    const DestsOwner dest = DestsOwner::named("Velora_C6020");
+    QVERIFY(dest);
+    QCOMPARE(dest.count(), 1);
+    QCOMPARE(QByteArray(dest->name), QByteArray("Velora_C6020"));
 }
 
 void tst_printqueues::noTemporaryCopyLeft()

@@ -1,5 +1,6 @@
 #include "tests/support/PrivilegedTestEnv.h"
 
+#include "model/CupsHandles.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
 
@@ -7,9 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cups/cups.h>
-#include <cups/ppd.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -73,17 +71,9 @@ QString PrivilegedTestEnv::testPassword()
 
 QString PrivilegedTestEnv::ppdDefault(const QString& queue, const QString& keyword)
 {
-    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData());
-    if (!file)
-        return QString();
-    const QByteArray path = file;
-    ppd_file_t* ppd = ppdOpenFile(path.constData());
-    QFile::remove(QString::fromLocal8Bit(path));
+    const PpdFilePtr ppd = openQueuePpd(queue.toUtf8().constData());
     if (!ppd)
         return QString();
-    QString choice;
-    if (ppd_option_t* option = ppdFindOption(ppd, keyword.toUtf8().constData()))
-        choice = QString::fromUtf8(option->defchoice);
-    ppdClose(ppd);
-    return choice;
+    ppd_option_t* option = ppdFindOption(ppd.get(), keyword.toUtf8().constData());
+    return option ? QString::fromUtf8(option->defchoice) : QString();
 }

@@ -1,5 +1,6 @@
 #include "tests/support/SchedulerEnvironment.h"
 
+#include "model/CupsHandles.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <cups/cups.h>
 
 namespace {
 
@@ -92,23 +91,19 @@ int printerState(const QString& name)
     ipp_t* request = printerRequest(name, IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-state");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
     ipp_attribute_t* state =
-        response ? ippFindAttribute(response, "printer-state", IPP_TAG_ENUM) : nullptr;
-    const int result = state ? ippGetInteger(state, 0) : 0;
-    ippDelete(response);
-    return result;
+        response ? ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM) : nullptr;
+    return state ? ippGetInteger(state, 0) : 0;
 }
 
 } // namespace
 
 bool SchedulerEnvironment::queueOperation(const QString& name, int operation)
 {
-    ipp_t* response =
-        cupsDoRequest(CUPS_HTTP_DEFAULT, printerRequest(name, ipp_op_t(operation)), "/admin/");
-    const bool ok = response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    ippDelete(response);
-    return ok;
+    const IppPtr response(
+        cupsDoRequest(CUPS_HTTP_DEFAULT, printerRequest(name, ipp_op_t(operation)), "/admin/"));
+    return response && ippGetStatusCode(response.get()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 bool SchedulerEnvironment::startHeldJob(const QString& name, const QString& holdFile)
