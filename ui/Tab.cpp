@@ -9,6 +9,7 @@
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -502,7 +503,8 @@ void Tab::updateOptionLabels()
                 box->setEnabled(false);
             }
         }
-    }
+    } // Boxes are named after their captions, which may have changed.
+    SpokenName::refresh(this);
 }
 
 // ---------------------------------------------------------------------------

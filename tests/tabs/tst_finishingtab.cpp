@@ -251,21 +251,30 @@ void tst_finishingtab::widgetsAndBindings()
     for (const auto& pair : bound) {
         QWidget* widget = tab->optionWidget(pair.first);
         QVERIFY2(widget, qPrintable(pair.first));
-        QCOMPARE(widget->accessibleName(), pair.second);
+        QCOMPARE(widget->objectName(), pair.second);
     }
     for (const char* keyword : {"FldB", "FldC", "FldD", "BiFldB", "BFpS"})
         QCOMPARE(combo(keyword)->width(), 200);
+    // Screen readers hear the captions, not the look-up keys.
+    QCOMPARE(tab->optionWidget("Sep")->accessibleName(), QStringLiteral("Separation"));
+    QCOMPARE(button("cTriFld")->checkBoxWidget()->accessibleName(), QStringLiteral("Tri-Fold"));
+    QCOMPARE(button("cTriFld")->imageButtonWidget()->accessibleName(), QStringLiteral("Tri-Fold"));
+    QCOMPARE(button("cEngrFld")->checkBoxWidget()->accessibleName(),
+             QStringLiteral("Engineering Fold"));
+    QCOMPARE(combo("FldC")->accessibleName(), QStringLiteral("Direction of fold"));
+    QCOMPARE(qobject_cast<QLabel*>(tab->optionLabel("Pnch"))->buddy(),
+             static_cast<QWidget*>(combo("Pnch")));
     QCOMPARE(tab->optionLabel("Sep"), tab->optionWidget("Sep"));
     QCOMPARE(tab->optionLabel("Rotate"), tab->optionWidget("Rotate"));
-    QCOMPARE(tab->optionLabel("Pnch")->accessibleName(), QStringLiteral("lblPnch"));
-    QCOMPARE(tab->optionLabel("Stpl")->accessibleName(), QStringLiteral("lblStaple"));
+    QCOMPARE(tab->optionLabel("Pnch")->objectName(), QStringLiteral("lblPnch"));
+    QCOMPARE(tab->optionLabel("Stpl")->objectName(), QStringLiteral("lblStaple"));
     QCOMPARE(tab->optionLabel("Scnt"), tab->stapleMethodCaption());
 
     // Two captions share a name; each is its own widget.
     QLabel* triFoldSide = qobject_cast<QLabel*>(button("cTriFld")->dependents().at(0));
     QVERIFY(triFoldSide);
-    QCOMPARE(triFoldSide->accessibleName(), QStringLiteral("lblFldB"));
-    QCOMPARE(tab->biFoldSheetsCaption()->accessibleName(), QStringLiteral("lblFldB"));
+    QCOMPARE(triFoldSide->objectName(), QStringLiteral("lblFldB"));
+    QCOMPARE(tab->biFoldSheetsCaption()->objectName(), QStringLiteral("lblFldB"));
     QVERIFY(triFoldSide != tab->biFoldSheetsCaption());
 
     QList<QWidget*> biFoldDependents = {tab->biFoldPrintSideCaption(), combo("BiFldB"),
