@@ -392,6 +392,8 @@ void JobTab::createAccountIdDialogs()
     lnEditCustomDescription =
         newLineEdit(QStringLiteral("lnEditCustomDescription"), 32767, idDialog);
     setValidator(lnEditCustomDescription, QStringLiteral(".{,31}"));
+    SpokenName::link(lblAccountIdCaption, lnEditCustomAccountID);
+    SpokenName::link(lblDescriptionCaption, lnEditCustomDescription);
     refuseLineBreaks(lnEditCustomAccountID);
     refuseLineBreaks(lnEditCustomDescription);
     butBoxAccountIdDialog =
