@@ -758,8 +758,9 @@ void tst_finishingtab::separationWithoutRotateCopies()
     QVERIFY(separation->isEnabled());
     QVERIFY(separation->button(1)->isEnabled());
     QVERIFY(!separation->button(2)->isEnabled());
-    // The other author's offset choice has a wording of its own.
-    QCOMPARE(separation->button(1)->accessibleName(), QStringLiteral("Shift each job"));
+    // The other author's offset choice has a wording of its own ("Shift each
+    // job"); the button keeps the panel's words for it.
+    QCOMPARE(separation->button(1)->accessibleName(), QStringLiteral("Offset jobs"));
     QTest::mouseClick(separation->button(1), Qt::LeftButton);
     QCOMPARE(marked("Sep"), QStringLiteral("Jog"));
     QCOMPARE(tab->collectValues().value(QStringLiteral("Sep")), QStringLiteral("Jog"));
@@ -791,7 +792,7 @@ void tst_finishingtab::rotateGroup()
 void tst_finishingtab::translatedButtonsFindEnglishChoices()
 {
     // A French desktop and a PPD whose separation choices are in English
-    // only: the buttons still find their choices.
+    // only: the buttons still find their choices, and read in French.
     QTranslator french;
     QVERIFY(french.load(QStringLiteral(":/strings/french")));
     QCoreApplication::installTranslator(&french);
@@ -800,9 +801,9 @@ void tst_finishingtab::translatedButtonsFindEnglishChoices()
 
     SolButtonGroup* separation = group("Sep");
     QCOMPARE(separation->checkedIndex(), 2);
-    QCOMPARE(separation->checkedName(), QStringLiteral("Rotate copies"));
+    QCOMPARE(separation->checkedName(), QStringLiteral("Rotation des copies"));
     QVERIFY(separation->caption()->text().startsWith(QStringLiteral("Séparation:")));
-    QVERIFY(separation->caption()->text().endsWith(QStringLiteral(" Rotate copies")));
+    QVERIFY(separation->caption()->text().endsWith(QStringLiteral(" Rotation des copies")));
     QCOMPARE(group("Rotate")->checkedIndex(), 1);
     QTest::mouseClick(separation->button(1), Qt::LeftButton);
     QCOMPARE(marked("Sep"), QStringLiteral("Jog"));

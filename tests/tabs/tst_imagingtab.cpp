@@ -414,11 +414,11 @@ void tst_imagingtab::colorModel_data()
     QTest::addColumn<QString>("collected");
 
     QTest::newRow("colour printer") << velora << "Full color" << true << "CMYK";
-    QTest::newRow("RGB by default, worded otherwise") << lumio << "Colour (RGB)" << true << "RGB";
+    QTest::newRow("RGB by default, worded otherwise") << lumio << "Full color" << true << "RGB";
     // Untouched, a colour printer stays in colour whatever its colour keyword
     // and wherever its grey choice is listed.
-    QTest::newRow("KCMY colour") << kcmy << "Colour" << true << "KCMY";
-    QTest::newRow("grey listed first") << reversed << "Couleur" << true << "CMYK";
+    QTest::newRow("KCMY colour") << kcmy << "Full color" << true << "KCMY";
+    QTest::newRow("grey listed first") << reversed << "Full color" << true << "CMYK";
     QTest::newRow("single gray mode") << mono << "Black & white" << false << "Gray";
     QTest::newRow("no ColorModel") << ""
                                    << "Black & white" << false << "Gray";
