@@ -28,7 +28,14 @@ void ChoiceButtonNames::match(SolButtonGroup* group, kOption* option)
         if (candidates.isEmpty())
             continue;
         QString name = candidates.constFirst();
+        // A choice the button knows by its keyword is shown in the panel's
+        // own words; the texts decide only for buttons without one.
+        bool known = false;
         if (option) {
+            for (const QString& keyword : group->buttonKeywords(i))
+                known = known || option->choiceByKeyword(keyword);
+        }
+        if (option && !known) {
             for (const QString& candidate : candidates) {
                 if (option->choiceByText(candidate)) {
                     name = candidate;

@@ -9,6 +9,7 @@
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -59,19 +60,18 @@ const int foldComboWidth = 200;
 // The picture a switch shows while it is on.
 const char* const iconPathProperty = "solSwitchIcon";
 
-QLabel* newCaption(QWidget* parent, const QString& text, const QString& accessibleName)
+// Object names are the look-up keys; screen readers hear the captions.
+QLabel* newCaption(QWidget* parent, const QString& text, const QString& objectName)
 {
     auto* label = new QLabel(text, parent);
-    label->setAccessibleName(accessibleName);
-    label->setObjectName(accessibleName);
+    label->setObjectName(objectName);
     return label;
 }
 
-ComboBoxEx* newComboBox(const QString& accessibleName, int width = 0)
+ComboBoxEx* newComboBox(const QString& objectName, int width = 0)
 {
     auto* box = new ComboBoxEx;
-    box->setAccessibleName(accessibleName);
-    box->setObjectName(accessibleName);
+    box->setObjectName(objectName);
     if (width > 0)
         box->setFixedWidth(width);
     return box;
@@ -137,11 +137,10 @@ QList<SolCheckBoxButton*> FinishingTab::foldButtons() const
 // Widgets and layout
 
 SolCheckBoxButton* FinishingTab::newSwitch(const QString& caption, const QString& iconPath,
-                                           const QString& accessibleName)
+                                           const QString& objectName)
 {
     auto* button = new SolCheckBoxButton(this, caption, QIcon(iconPath));
-    button->setAccessibleName(accessibleName);
-    button->setObjectName(accessibleName);
+    button->setObjectName(objectName);
     button->setProperty(iconPathProperty, iconPath);
     // The picture follows the check box however it changes (a click, a load
     // or a constraint), like the chosen button of a button group.
@@ -158,7 +157,6 @@ void FinishingTab::createWidgets()
     const QString colon = QStringLiteral(":");
 
     butGroupSep = new SolButtonGroup(this, tr("Separation") + QStringLiteral(": "));
-    butGroupSep->setAccessibleName(QStringLiteral("butGroupSep"));
     butGroupSep->setObjectName(QStringLiteral("butGroupSep"));
     ChoiceButtonNames::addButton(butGroupSep, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/separation-off"));
@@ -213,7 +211,6 @@ void FinishingTab::createWidgets()
     // The title is the maker's own wording of the choice, in the system's
     // language, not a translation of ours.
     butGroupRot = new SolButtonGroup(this, UserSettings::rotate180Text() + QStringLiteral(": "));
-    butGroupRot->setAccessibleName(QStringLiteral("butGroupRot"));
     butGroupRot->setObjectName(QStringLiteral("butGroupRot"));
     ChoiceButtonNames::addButton(butGroupRot, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/Rotate-180-off"));
@@ -223,6 +220,21 @@ void FinishingTab::createWidgets()
     butGroupRot->setButtonKeyword(1, trueChoice);
 
     engrFoldSeparator = newLine(this, QFrame::HLine);
+
+    // A switch is spoken by the caption above it, a box by the one beside it.
+    const QList<QPair<QLabel*, SolCheckBoxButton*>> switchCaptions = {
+        {lblTriFld, chkButTriFld}, {lblTriFldZ, chkButTriFldZ}, {lblHalfZFld, chkButHalfZFld},
+        {lblBiFld, chkButBiFld},   {lblHolePunch, chkButPnch},  {lblStaple, chkButStpl}};
+    for (const auto& pair : switchCaptions) {
+        SpokenName::link(pair.first, pair.second->checkBoxWidget());
+        pair.second->imageButtonWidget()->setAccessibleName(SpokenName::of(pair.first));
+    }
+    const QList<QPair<QLabel*, QWidget*>> boxCaptions = {
+        {lblFldB, cmbBxFldB},        {lblFldC, cmbBxFldC},        {lblFldD, cmbBxFldD},
+        {cmbBxLblBiFld, cmbBxBiFld}, {lblBiFldSheets, cmbBxFldA}, {lblPnch, cmbBxPnch},
+        {lblStpl, cmbBxStpl},        {lblScnt, cmbBxScnt}};
+    for (const auto& pair : boxCaptions)
+        SpokenName::link(pair.first, pair.second);
 
     optionWidgets.insert(separationKeyword, butGroupSep);
     optionWidgets.insert(triFoldSwitch, chkButTriFld);

@@ -244,6 +244,10 @@ void GeneralTab::prepareRefresh()
     ChoiceButtonNames::match(butGroupCol, currentOption(collateKeyword));
     ChoiceButtonNames::match(butGroupDuplex, currentOption(duplexKeyword));
     ChoiceButtonNames::match(butGroupColorModelGeneral, currentOption(colorModelKeyword));
+    // The buttons stand for this printer's colour and grey choices (KCMY,
+    // Mono...), and keep the panel's own words for them.
+    ChoiceButtonNames::matchColourModes(butGroupColorModelGeneral, currentOption(colorModelKeyword),
+                                        0, blackAndWhiteButton);
 }
 
 void GeneralTab::updateCaptions()

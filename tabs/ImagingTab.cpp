@@ -9,6 +9,7 @@
 #include "tabs/monoDialog.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -49,29 +50,27 @@ const int middleLevel = 3;
 
 const int comboWidth = 175;
 
-ComboBoxEx* newComboBox(QWidget* parent, const QString& accessibleName, bool fixedWidth = true)
+// Object names are the look-up keys; screen readers hear the captions.
+ComboBoxEx* newComboBox(QWidget* parent, const QString& objectName, bool fixedWidth = true)
 {
     auto* box = new ComboBoxEx(parent);
-    box->setAccessibleName(accessibleName);
-    box->setObjectName(accessibleName);
+    box->setObjectName(objectName);
     if (fixedWidth)
         box->setFixedWidth(comboWidth);
     return box;
 }
 
-QLabel* newCaption(QWidget* parent, const QString& text, const QString& accessibleName)
+QLabel* newCaption(QWidget* parent, const QString& text, const QString& objectName)
 {
     auto* label = new QLabel(text, parent);
-    label->setAccessibleName(accessibleName);
-    label->setObjectName(accessibleName);
+    label->setObjectName(objectName);
     return label;
 }
 
-QCheckBox* newCheckBox(QWidget* parent, const QString& text, const QString& accessibleName)
+QCheckBox* newCheckBox(QWidget* parent, const QString& text, const QString& objectName)
 {
     auto* box = new QCheckBox(text, parent);
-    box->setAccessibleName(accessibleName);
-    box->setObjectName(accessibleName);
+    box->setObjectName(objectName);
     return box;
 }
 
@@ -220,7 +219,6 @@ void ImagingTab::createWidgets()
     cmbBxResolution = newComboBox(this, QStringLiteral("cmbBxResolution"));
 
     butGroupTnlt = new SolButtonGroup(this, tr("TonerLite") + QLatin1Char(':'));
-    butGroupTnlt->setAccessibleName(QStringLiteral("butGroupTnlt"));
     butGroupTnlt->setObjectName(QStringLiteral("butGroupTnlt"));
     butGroupTnlt->addButton(tr("Off"), QStringLiteral(":/icons/tonerlite-off"));
     butGroupTnlt->addButton(tr("On"), QStringLiteral(":/icons/tonerlite-on"));
@@ -241,7 +239,6 @@ void ImagingTab::createWidgets()
     lblAdjustment =
         newCaption(this, tr("Adjustment") + QLatin1Char(':'), QStringLiteral("lblAdjustment"));
     butAdjustment = new QPushButton(tr("Settings..."), this);
-    butAdjustment->setAccessibleName(QStringLiteral("butAdjustment"));
     butAdjustment->setObjectName(QStringLiteral("butAdjustment"));
     lblCrep =
         newCaption(this, tr("Color reproduction") + QLatin1Char(':'), QStringLiteral("lblCrep"));
@@ -252,6 +249,15 @@ void ImagingTab::createWidgets()
     chkBxGBTn = newCheckBox(this, tr("Print grays with black toner"), QStringLiteral("chkBxGBTn"));
     chkBxKMoirePrevention =
         newCheckBox(this, tr("Moire Prevention"), QStringLiteral("chkBxKMoirePrevention"));
+
+    SpokenName::link(lblTrap, cmbBxTrap);
+    SpokenName::link(lblCIE, cmbBxCIE);
+    SpokenName::link(lblSVSCREENMODE, cmbBxSVSCREENMODE);
+    SpokenName::link(lblResolution, cmbBxResolution);
+    SpokenName::link(lblCrep, cmbBxCrep);
+    SpokenName::link(lblRCM, cmbBxRCM);
+    // The toner level box belongs to the toner saving row.
+    SpokenName::link(butGroupTnlt->caption(), cmbBxTnlt);
 
     adjustment = new adjustmentDialog(this);
     mono = new monoDialog(this);

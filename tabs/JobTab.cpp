@@ -8,8 +8,10 @@
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -66,7 +68,6 @@ constexpr auto exactText = Qt::MatchExactly | Qt::MatchCaseSensitive;
 QLabel* newLabel(const QString& text, const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setAccessibleName(name);
     label->setObjectName(name);
     return label;
 }
@@ -74,7 +75,6 @@ QLabel* newLabel(const QString& text, const QString& name, QWidget* parent)
 QLineEdit* newLineEdit(const QString& name, int maxLength, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setAccessibleName(name);
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
     return edit;
@@ -83,7 +83,6 @@ QLineEdit* newLineEdit(const QString& name, int maxLength, QWidget* parent)
 ComboBoxEx* newComboBox(const QString& name, QWidget* parent)
 {
     auto* box = new ComboBoxEx(parent);
-    box->setAccessibleName(name);
     box->setObjectName(name);
     return box;
 }
@@ -180,7 +179,6 @@ void JobTab::createWidgets()
         newLabel(tr("Job settings") + QLatin1Char(':'), QStringLiteral("lblSVCollate1"), this);
     chkButSVCollate1 =
         new SolCheckBoxButton(this, tr("Job storage:"), QIcon(QStringLiteral(":/icons/storage")));
-    chkButSVCollate1->setAccessibleName(QStringLiteral("chkButSVCollate1"));
     chkButSVCollate1->setObjectName(QStringLiteral("chkButSVCollate1"));
     cmbBxSVCollate1 = newComboBox(QStringLiteral("cmbBxSVCollate1"), this);
     cmbBxSVCollate1->setMinimumWidth(180);
@@ -214,7 +212,6 @@ void JobTab::createWidgets()
         newLabel(tr("Job accounting") + QLatin1Char(':'), QStringLiteral("lblVrManagment"), this);
     chkButVrManagment = new SolCheckBoxButton(this, tr("Job accounting"),
                                               QIcon(QStringLiteral(":/icons/accounting")));
-    chkButVrManagment->setAccessibleName(QStringLiteral("chkButVrManagment"));
     chkButVrManagment->setObjectName(QStringLiteral("chkButVrManagment"));
     cmbBxVrManagment = newComboBox(QStringLiteral("cmbBxVrManagment"), this);
     lnEditAccountID = newLineEdit(QStringLiteral("lnEditAccountID"), 8, this);
@@ -222,7 +219,6 @@ void JobTab::createWidgets()
     cmbBxAccountID = newComboBox(QStringLiteral("cmbBxAccountID"), this);
     cmbBxAccountID->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     butAccountID = new QPushButton(tr("Account ID List"), this);
-    butAccountID->setAccessibleName(QStringLiteral("butAccountID"));
     butAccountID->setObjectName(QStringLiteral("butAccountID"));
 
     optionLabels.insert(accountingKeyword, lblVrManagment);
@@ -239,7 +235,6 @@ void JobTab::createWidgets()
         newLabel(tr("User Login") + QLatin1Char(':'), QStringLiteral("lblUserLogin"), this);
     chkButUserLogin =
         new SolCheckBoxButton(this, tr("User login"), QIcon(QStringLiteral(":/icons/user")));
-    chkButUserLogin->setAccessibleName(QStringLiteral("chkButUserLogin"));
     chkButUserLogin->setObjectName(QStringLiteral("chkButUserLogin"));
     lblLoginUserName = newLabel(tr("Name:"), QStringLiteral("lblLoginUserName"), this);
     lnEditLoginUserName = newLineEdit(QStringLiteral("lnEditLoginUserName"), 256, this);
@@ -277,7 +272,6 @@ void JobTab::createWidgets()
     lblJobEmail->setTextFormat(Qt::RichText);
     chkButJobEmail = new SolCheckBoxButton(this, tr("Job e-mail notification"),
                                            QIcon(QStringLiteral(":/icons/email")));
-    chkButJobEmail->setAccessibleName(QStringLiteral("chkButJobEmail"));
     chkButJobEmail->setObjectName(QStringLiteral("chkButJobEmail"));
     lnEditJobEmail = newLineEdit(QStringLiteral("lnEditJobEmail"), 32767, this);
     setValidator(lnEditJobEmail, QStringLiteral("[A-Za-z0-9._%+-@]{128}"));
@@ -300,6 +294,22 @@ void JobTab::createWidgets()
         refuseLineBreaks(edit);
         registerSignalWidget(edit);
     }
+    // Screen readers hear the captions; object names are the look-up keys.
+    const QList<QPair<QLabel*, QWidget*>> captions = {
+        {lblSVCollate1, cmbBxSVCollate1},        {lblAccesCodeLabel, lnEditJobStorage},
+        {lblBoxNumber, lnEditBoxNumber},         {lblBoxPassword, lnEditBoxPassword},
+        {lblVrManagment, cmbBxVrManagment},      {lblLoginUserName, lnEditLoginUserName},
+        {lblLoginPassword, lnEditLoginPassword}, {lblJobName, cmbBxJobName},
+        {lblOverwrite, cmbBxOverwrite},          {lblJobEmail, lnEditJobEmail}};
+    for (const auto& pair : captions)
+        SpokenName::link(pair.first, pair.second);
+    for (SolCheckBoxButton* button :
+         {chkButSVCollate1, chkButVrManagment, chkButUserLogin, chkButJobEmail}) {
+        const QString spoken = SpokenName::ofText(button->caption());
+        button->checkBoxWidget()->setAccessibleName(spoken);
+        button->imageButtonWidget()->setAccessibleName(spoken);
+    }
+
     registerSignalWidget(cmbBxVrManagment);
     registerSignalWidget(cmbBxJobName);
     registerSignalWidget(cmbBxAccountID);
@@ -334,7 +344,7 @@ void JobTab::createAccountIdDialogs()
     listDialog->setWindowModality(Qt::WindowModal);
 
     tblCustomAccountID = new QTableWidget(0, 2, listDialog);
-    tblCustomAccountID->setAccessibleName(QStringLiteral("tblCustomAccountID"));
+    tblCustomAccountID->setAccessibleName(tr("Account ID"));
     tblCustomAccountID->setObjectName(QStringLiteral("tblCustomAccountID"));
     tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
     tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
@@ -382,6 +392,8 @@ void JobTab::createAccountIdDialogs()
     lnEditCustomDescription =
         newLineEdit(QStringLiteral("lnEditCustomDescription"), 32767, idDialog);
     setValidator(lnEditCustomDescription, QStringLiteral(".{,31}"));
+    SpokenName::link(lblAccountIdCaption, lnEditCustomAccountID);
+    SpokenName::link(lblDescriptionCaption, lnEditCustomDescription);
     refuseLineBreaks(lnEditCustomAccountID);
     refuseLineBreaks(lnEditCustomDescription);
     butBoxAccountIdDialog =

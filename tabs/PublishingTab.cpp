@@ -5,6 +5,7 @@
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -42,9 +44,9 @@ const QString printOntoBoxStyle = QStringLiteral("margin-bottom: 0px; margin-lef
 const QString sideCaptionStyle = QStringLiteral("margin-left: 20px");
 const QString sourceBoxStyle = QStringLiteral("margin-bottom: 15px");
 
+// Object names are the look-up keys; screen readers hear the captions.
 template <class T> T* named(T* widget, const char* name)
 {
-    widget->setAccessibleName(QLatin1String(name));
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
@@ -144,6 +146,17 @@ void PublishingTab::createWidgets()
     cmbBxTMed->setMinimumWidth(185);
 
     translateTexts();
+    // A switch is spoken by its caption, a box or field by the one above it.
+    for (const auto& pair : std::initializer_list<std::pair<QLabel*, SolCheckBoxButton*>>{
+             {lblCvrMode, chkButCvr}, {lblPins, chkButPins}, {lblTint, chkButTint}}) {
+        SpokenName::link(pair.first, pair.second->checkBoxWidget());
+        pair.second->imageButtonWidget()->setAccessibleName(SpokenName::of(pair.first));
+    }
+    SpokenName::link(lblCvrM, cmbBxCvrM);
+    SpokenName::link(lblBackCvrM, cmbBxBackCvrM);
+    SpokenName::link(lblPinsPage, lnEditPinsPage);
+    SpokenName::link(lblPMed, cmbBxPMed);
+    SpokenName::link(lblTMed, cmbBxTMed);
 
     optionWidgets.insert(coverKeyword, chkButCvr);
     optionWidgets.insert(frontOnlyKeyword, rdButCvrFront);
@@ -205,6 +218,7 @@ void PublishingTab::translateTexts()
     lblTint->setText(tr("Transparency interleaving:"));
     chkBxTintPrintOnto->setText(tr("Print onto backing"));
     lblTMed->setText(tr("Paper source for backing:"));
+    SpokenName::refresh(this);
 }
 
 void PublishingTab::retranslateUi()

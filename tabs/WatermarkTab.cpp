@@ -5,6 +5,7 @@
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -133,9 +134,9 @@ void WatermarkTab::createWidgets()
 {
     name = tr("Watermark");
 
-    auto named = [](QWidget* widget, const QString& accessibleName) {
-        widget->setAccessibleName(accessibleName);
-        widget->setObjectName(accessibleName);
+    // Object names are the look-up keys; screen readers hear the captions.
+    auto named = [](QWidget* widget, const QString& objectName) {
+        widget->setObjectName(objectName);
     };
     auto caption = [this, &named](const QString& text, const QString& accessibleName) {
         auto* label = new QLabel(text, this);
@@ -221,6 +222,19 @@ void WatermarkTab::createWidgets()
     optionLabels.insert(fillKeyword, lblWtyp);
     optionLabels.insert(repeatKeyword, chkBxWFlg);
     optionLabels.insert(superKeyword, lblSuperWatermark);
+
+    const QList<QPair<QLabel*, QWidget*>> spokenCaptions = {
+        {lblWtxt, watermarkTextBox},
+        {lblWFnt, cmbBxWFnt},
+        {lblWSze, cmbBxWsze},
+        {lblWClr, cmbBxClr},
+        {lblWang, cmbBxWang},
+        {lblWtrans, cmbBxWtrans},
+        {lblWtyp, cmbBxWtyp},
+        {lblCustomWatermark, lnEditCustomWatermark},
+        {lblSuperWatermark, cmbBxSuperWatermark}};
+    for (const auto& pair : spokenCaptions)
+        SpokenName::link(pair.first, pair.second);
 
     const QList<QWidget*> watermarkDependents{butNewCustomWatermark,
                                               butSaveCustomWatermark,

@@ -5,6 +5,7 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -143,7 +144,8 @@ void adjustmentDialog::createWidgets()
         auto* slider = new QSlider(Qt::Horizontal, owner);
         slider->setRange(master ? -180 : -10 * sliderScale, master ? 180 : 10 * sliderScale);
         slider->setFixedWidth(sliderWidth);
-        slider->setAccessibleName(QStringLiteral("slider") + key);
+        // Object names are the look-up keys; readers hear the captions.
+        slider->setObjectName(QStringLiteral("slider") + key);
         sliders.insert(key, slider);
 
         auto* edit = new QLineEdit(QStringLiteral("0"), owner);
@@ -151,19 +153,28 @@ void adjustmentDialog::createWidgets()
         edit->setMaxLength(master ? 7 : 6);
         edit->setMaximumWidth(lineEditWidth);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setAccessibleName(QStringLiteral("lnEdit") + key);
+        edit->setObjectName(QStringLiteral("lnEdit") + key);
         lineEdits.insert(key, edit);
 
         if (!balance) {
             auto* caption =
                 new QLabel(captions.at(hslKeys.indexOf(key)) + QLatin1Char(':'), grpHue);
             hueLabels.insert(key, caption);
+            SpokenName::link(caption, edit);
+            slider->setAccessibleName(SpokenName::of(caption));
         }
     }
     const QStringList levelTexts = {tr("Cyan"),  tr("Red"),    tr("Magenta"),
                                     tr("Green"), tr("Yellow"), tr("Blue")};
     for (const QString& text : levelTexts)
         levelCaptions.append(new QLabel(text, grpLevels));
+    // A level lies between two colours: it is spoken by both.
+    for (int i = 0; i < balanceKeys.size(); ++i) {
+        const QString spoken =
+            QStringLiteral("%1 / %2").arg(levelTexts.at(2 * i), levelTexts.at(2 * i + 1));
+        sliders.value(balanceKeys.at(i))->setAccessibleName(spoken);
+        lineEdits.value(balanceKeys.at(i))->setAccessibleName(spoken);
+    }
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 }

@@ -4,6 +4,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -64,13 +65,18 @@ monoDialog::monoDialog(QWidget* parent) : QDialog(parent)
         (*edit)->setMaximumWidth(45);
         (*edit)->setAlignment(Qt::AlignCenter);
     }
-    lnEditBrightness->setAccessibleName(QStringLiteral("lnEditMalt"));
-    lnEditContrast->setAccessibleName(QStringLiteral("lnEditMact"));
+    // Object names are the look-up keys; readers hear the captions.
+    lnEditBrightness->setObjectName(QStringLiteral("lnEditMalt"));
+    lnEditContrast->setObjectName(QStringLiteral("lnEditMact"));
+    SpokenName::link(lblBrightness, lnEditBrightness);
+    SpokenName::link(lblContrast, lnEditContrast);
     for (QSlider** slider : {&sldBrightness, &sldContrast}) {
         *slider = new QSlider(Qt::Horizontal, this);
         (*slider)->setRange(-100, 100);
         (*slider)->setFixedWidth(250);
     }
+    sldBrightness->setAccessibleName(SpokenName::of(lblBrightness));
+    sldContrast->setAccessibleName(SpokenName::of(lblContrast));
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* grid = new QGridLayout(this);

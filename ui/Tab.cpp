@@ -9,6 +9,7 @@
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
+#include "ui/SpokenName.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -502,7 +503,8 @@ void Tab::updateOptionLabels()
                 box->setEnabled(false);
             }
         }
-    }
+    } // Boxes are named after their captions, which may have changed.
+    SpokenName::refresh(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -863,6 +865,9 @@ void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
                     break;
             }
         }
+        // A choice the panel knows by its keyword is shown in the panel's own
+        // words, in the user's language; the PPD's text serves the others.
+        const bool ownWords = choice && !texts.value(0).isEmpty();
         for (const QString& text : texts) {
             if (choice || !option)
                 break;
@@ -870,7 +875,7 @@ void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
         }
         QPushButton* button = group->button(i);
         group->setChoiceKeyword(i, choice ? choice->keyword() : QString());
-        group->renameButton(i, choice ? choice->text() : texts.value(0));
+        group->renameButton(i, choice && !ownWords ? choice->text() : texts.value(0));
         if (!option) {
             // The group as a whole is disabled; its buttons wait as they were made.
             button->setEnabled(true);

@@ -251,21 +251,30 @@ void tst_finishingtab::widgetsAndBindings()
     for (const auto& pair : bound) {
         QWidget* widget = tab->optionWidget(pair.first);
         QVERIFY2(widget, qPrintable(pair.first));
-        QCOMPARE(widget->accessibleName(), pair.second);
+        QCOMPARE(widget->objectName(), pair.second);
     }
     for (const char* keyword : {"FldB", "FldC", "FldD", "BiFldB", "BFpS"})
         QCOMPARE(combo(keyword)->width(), 200);
+    // Screen readers hear the captions, not the look-up keys.
+    QCOMPARE(tab->optionWidget("Sep")->accessibleName(), QStringLiteral("Separation"));
+    QCOMPARE(button("cTriFld")->checkBoxWidget()->accessibleName(), QStringLiteral("Tri-Fold"));
+    QCOMPARE(button("cTriFld")->imageButtonWidget()->accessibleName(), QStringLiteral("Tri-Fold"));
+    QCOMPARE(button("cEngrFld")->checkBoxWidget()->accessibleName(),
+             QStringLiteral("Engineering Fold"));
+    QCOMPARE(combo("FldC")->accessibleName(), QStringLiteral("Direction of fold"));
+    QCOMPARE(qobject_cast<QLabel*>(tab->optionLabel("Pnch"))->buddy(),
+             static_cast<QWidget*>(combo("Pnch")));
     QCOMPARE(tab->optionLabel("Sep"), tab->optionWidget("Sep"));
     QCOMPARE(tab->optionLabel("Rotate"), tab->optionWidget("Rotate"));
-    QCOMPARE(tab->optionLabel("Pnch")->accessibleName(), QStringLiteral("lblPnch"));
-    QCOMPARE(tab->optionLabel("Stpl")->accessibleName(), QStringLiteral("lblStaple"));
+    QCOMPARE(tab->optionLabel("Pnch")->objectName(), QStringLiteral("lblPnch"));
+    QCOMPARE(tab->optionLabel("Stpl")->objectName(), QStringLiteral("lblStaple"));
     QCOMPARE(tab->optionLabel("Scnt"), tab->stapleMethodCaption());
 
     // Two captions share a name; each is its own widget.
     QLabel* triFoldSide = qobject_cast<QLabel*>(button("cTriFld")->dependents().at(0));
     QVERIFY(triFoldSide);
-    QCOMPARE(triFoldSide->accessibleName(), QStringLiteral("lblFldB"));
-    QCOMPARE(tab->biFoldSheetsCaption()->accessibleName(), QStringLiteral("lblFldB"));
+    QCOMPARE(triFoldSide->objectName(), QStringLiteral("lblFldB"));
+    QCOMPARE(tab->biFoldSheetsCaption()->objectName(), QStringLiteral("lblFldB"));
     QVERIFY(triFoldSide != tab->biFoldSheetsCaption());
 
     QList<QWidget*> biFoldDependents = {tab->biFoldPrintSideCaption(), combo("BiFldB"),
@@ -749,8 +758,9 @@ void tst_finishingtab::separationWithoutRotateCopies()
     QVERIFY(separation->isEnabled());
     QVERIFY(separation->button(1)->isEnabled());
     QVERIFY(!separation->button(2)->isEnabled());
-    // The other author's offset choice has a wording of its own.
-    QCOMPARE(separation->button(1)->accessibleName(), QStringLiteral("Shift each job"));
+    // The other author's offset choice has a wording of its own ("Shift each
+    // job"); the button keeps the panel's words for it.
+    QCOMPARE(separation->button(1)->accessibleName(), QStringLiteral("Offset jobs"));
     QTest::mouseClick(separation->button(1), Qt::LeftButton);
     QCOMPARE(marked("Sep"), QStringLiteral("Jog"));
     QCOMPARE(tab->collectValues().value(QStringLiteral("Sep")), QStringLiteral("Jog"));
@@ -782,7 +792,7 @@ void tst_finishingtab::rotateGroup()
 void tst_finishingtab::translatedButtonsFindEnglishChoices()
 {
     // A French desktop and a PPD whose separation choices are in English
-    // only: the buttons still find their choices.
+    // only: the buttons still find their choices, and read in French.
     QTranslator french;
     QVERIFY(french.load(QStringLiteral(":/strings/french")));
     QCoreApplication::installTranslator(&french);
@@ -791,9 +801,9 @@ void tst_finishingtab::translatedButtonsFindEnglishChoices()
 
     SolButtonGroup* separation = group("Sep");
     QCOMPARE(separation->checkedIndex(), 2);
-    QCOMPARE(separation->checkedName(), QStringLiteral("Rotate copies"));
+    QCOMPARE(separation->checkedName(), QStringLiteral("Rotation des copies"));
     QVERIFY(separation->caption()->text().startsWith(QStringLiteral("Séparation:")));
-    QVERIFY(separation->caption()->text().endsWith(QStringLiteral(" Rotate copies")));
+    QVERIFY(separation->caption()->text().endsWith(QStringLiteral(" Rotation des copies")));
     QCOMPARE(group("Rotate")->checkedIndex(), 1);
     QTest::mouseClick(separation->button(1), Qt::LeftButton);
     QCOMPARE(marked("Sep"), QStringLiteral("Jog"));

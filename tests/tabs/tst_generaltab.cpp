@@ -262,6 +262,10 @@ void tst_generaltab::colorRule_data()
     QTest::newRow("single mode without a button")
         << Choices{{"Mono", "Grayscale"}} << "Black & white" << false;
     QTest::newRow("single colour mode") << Choices{{"CMYK", "Full color"}} << "Full color" << false;
+    // Keywords of another author, worded otherwise: the buttons stand for
+    // them and keep the panel's words.
+    QTest::newRow("colour keywords of its own")
+        << Choices{{"KCMY", "Colour (KCMY)"}, {"Mono", "Grayscale"}} << "Full color" << true;
 }
 
 void tst_generaltab::colorRule()
@@ -416,13 +420,19 @@ void tst_generaltab::translatedButtonsFollowPpdChoiceTexts_data()
     QTest::addColumn<Choices>("duplex");
     QTest::addColumn<QStringList>("names");
 
-    // A PPD that translates only its option names keeps English choice texts.
+    // A PPD that translates only its option names keeps English choice
+    // texts; the buttons read the panel's French words for the keywords.
     QTest::newRow("English choice texts")
-        << duplexChoices << QStringList({"Off", "Long edge", "Short edge"});
+        << duplexChoices
+        << QStringList({QString::fromUtf8("Désactivé"), "Bord long", "Bord court"});
     QTest::newRow("translated choice texts")
         << Choices{{"None", QString::fromUtf8("Désactivé")},
                    {"DuplexNoTumble", "Bord long"},
                    {"DuplexTumble", "Bord court"}}
+        << QStringList({QString::fromUtf8("Désactivé"), "Bord long", "Bord court"});
+    // Words of the PPD's own for the same keywords: the panel's words show.
+    QTest::newRow("choice texts of its own")
+        << Choices{{"None", "1-Sided"}, {"DuplexNoTumble", "2-Sided"}, {"DuplexTumble", "Flip"}}
         << QStringList({QString::fromUtf8("Désactivé"), "Bord long", "Bord court"});
 }
 
@@ -453,7 +463,8 @@ void tst_generaltab::translatedButtonsFollowPpdChoiceTexts()
     QCOMPARE(group->buttonNames(),
              QStringList({QString::fromUtf8("Désactivé"), "Bord long", "Bord court"}));
     QCOMPARE(group->checkedName(), QString::fromUtf8("Désactivé"));
-    QCOMPARE(tab->colorModeGroup()->buttonNames(), QStringList({"Full color", "Black & white"}));
+    // The colour choices are known by their keywords: the panel's words.
+    QCOMPARE(tab->colorModeGroup()->buttonNames(), QStringList({"Quadrichromie", "Noir et blanc"}));
 
     QCoreApplication::removeTranslator(&translator);
 }

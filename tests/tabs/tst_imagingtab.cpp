@@ -160,12 +160,18 @@ void tst_imagingtab::widgetsAndBindings()
     for (const QString& keyword : combos) {
         auto* box = qobject_cast<ComboBoxEx*>(m_tab->optionWidget(keyword));
         QVERIFY2(box, qPrintable(keyword));
-        QCOMPARE(box->accessibleName(), "cmbBx" + keyword);
+        QCOMPARE(box->objectName(), "cmbBx" + keyword);
+        // Screen readers hear the caption, not the look-up key.
+        auto* caption = m_tab->findChild<QLabel*>("lbl" + keyword);
+        QVERIFY2(caption, qPrintable(keyword));
+        QCOMPARE(caption->buddy(), static_cast<QWidget*>(box));
+        QCOMPARE(box->accessibleName() + QLatin1Char(':'), caption->text());
         QCOMPARE(box->width(), 175);
         QVERIFY(box->isEnabled());
     }
-    QCOMPARE(m_tab->optionWidget("KSCREENMODE")->accessibleName(),
-             QStringLiteral("cmbBxSVSCREENMODE"));
+    QCOMPARE(m_tab->optionWidget("KSCREENMODE")->objectName(), QStringLiteral("cmbBxSVSCREENMODE"));
+    QCOMPARE(m_tab->optionWidget("KSCREENMODE")->accessibleName() + QLatin1Char(':'),
+             m_tab->findChild<QLabel*>("lblSVSCREENMODE")->text());
     for (const QString keyword : {"SVGlossmode", "Smoothing", "GBTn", "KMoirePrevention"}) {
         QVERIFY(qobject_cast<QCheckBox*>(m_tab->optionWidget(keyword)));
         QCOMPARE(m_tab->optionLabel(keyword), m_tab->optionWidget(keyword));
@@ -408,11 +414,11 @@ void tst_imagingtab::colorModel_data()
     QTest::addColumn<QString>("collected");
 
     QTest::newRow("colour printer") << velora << "Full color" << true << "CMYK";
-    QTest::newRow("RGB by default, worded otherwise") << lumio << "Colour (RGB)" << true << "RGB";
+    QTest::newRow("RGB by default, worded otherwise") << lumio << "Full color" << true << "RGB";
     // Untouched, a colour printer stays in colour whatever its colour keyword
     // and wherever its grey choice is listed.
-    QTest::newRow("KCMY colour") << kcmy << "Colour" << true << "KCMY";
-    QTest::newRow("grey listed first") << reversed << "Couleur" << true << "CMYK";
+    QTest::newRow("KCMY colour") << kcmy << "Full color" << true << "KCMY";
+    QTest::newRow("grey listed first") << reversed << "Full color" << true << "CMYK";
     QTest::newRow("single gray mode") << mono << "Black & white" << false << "Gray";
     QTest::newRow("no ColorModel") << ""
                                    << "Black & white" << false << "Gray";

@@ -197,9 +197,15 @@ void tst_publishingtab::widgetsAndBindings()
     for (const auto& pair : bound) {
         QWidget* widget = tab->optionWidget(pair.first);
         QVERIFY2(widget, qPrintable(pair.first));
-        QCOMPARE(widget->accessibleName(), pair.second);
+        QCOMPARE(widget->objectName(), pair.second);
     }
-    QCOMPARE(tab->optionLabel("CvrM")->accessibleName(), QStringLiteral("lblCvrM"));
+    QCOMPARE(tab->optionLabel("CvrM")->objectName(), QStringLiteral("lblCvrM"));
+    // Screen readers hear the captions, not the look-up keys.
+    auto* frontSource = qobject_cast<QLabel*>(tab->optionLabel("CvrM"));
+    QVERIFY(frontSource);
+    QCOMPARE(frontSource->buddy(), tab->optionWidget("CvrM"));
+    QCOMPARE(tab->optionWidget("CvrM")->accessibleName() + QLatin1Char(':'), frontSource->text());
+    QCOMPARE(tab->coverButton()->checkBoxWidget()->accessibleName(), QStringLiteral("Cover mode"));
     QCOMPARE(tab->checkButtons(),
              QList<SolCheckBoxButton*>(
                  {tab->coverButton(), tab->pageInsertButton(), tab->interleaveButton()}));

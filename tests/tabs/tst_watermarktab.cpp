@@ -231,7 +231,11 @@ void tst_watermarktab::widgetsAndBindings()
 {
     makeTab(makerPpd);
     QCOMPARE(tab->tabName(), QStringLiteral("Watermark"));
-    QVERIFY(textBox->accessibleName().isEmpty());
+    // The text box is spoken by its caption, not by a look-up key.
+    auto* textCaption = qobject_cast<QLabel*>(tab->optionLabel("Wtxt"));
+    QVERIFY(textCaption);
+    QCOMPARE(textCaption->buddy(), static_cast<QWidget*>(textBox));
+    QCOMPARE(textBox->accessibleName() + QLatin1Char(':'), textCaption->text());
     QCOMPARE(tab->optionWidget("Wren"), watermark);
     QCOMPARE(tab->optionWidget("Wtxt"), textBox);
     QCOMPARE(tab->optionWidget("Wclr"), color);

@@ -1023,8 +1023,8 @@ void tst_tab::buttonsFindTheirChoiceByKeyword()
                                                      {"None", "1-Sided"},
                                                      {"DuplexTumble", "Short-Edge Binding"}}));
     tab->refresh();
-    QCOMPARE(tab->butGroupDuplex->buttonNames(),
-             QStringList({"1-Sided", "Long-Edge Binding", "Short-Edge Binding"}));
+    // The buttons know these choices by their keywords: the panel's words show.
+    QCOMPARE(tab->butGroupDuplex->buttonNames(), QStringList({"Off", "Long edge", "Short edge"}));
     QCOMPARE(tab->butGroupDuplex->checkedIndex(), 1); // the default, DuplexNoTumble
 
     const QStringList keywords{"None", "DuplexNoTumble", "DuplexTumble"};
@@ -1035,9 +1035,9 @@ void tst_tab::buttonsFindTheirChoiceByKeyword()
         QCOMPARE(marked("Duplex"), keywords.at(i));
         QCOMPARE(tab->collectValues().value(QStringLiteral("Duplex")), keywords.at(i));
     }
-    QCOMPARE(tab->butGroupDuplex->caption()->text(), QStringLiteral("Duplex: Short-Edge Binding"));
+    QCOMPARE(tab->butGroupDuplex->caption()->text(), QStringLiteral("Duplex: Short edge"));
 
-    // Another printer with the usual texts: the buttons take those again.
+    // Another printer with the usual texts: the same words.
     PrinterOptionSet::setCurrentOptionSet(sampleSet());
     tab->refresh();
     QCOMPARE(tab->butGroupDuplex->buttonNames(), QStringList({"Off", "Long edge", "Short edge"}));

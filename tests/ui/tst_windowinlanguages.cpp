@@ -79,7 +79,7 @@ private:
     QString tabTitle(int index) const;
     // Reports the problems of one tab; tabs whose makeover is still to come
     // may fail for now.
-    void reportTab(int index, const QStringList& problems);
+    void reportTab(int index, const QStringList& problems, const QSet<QString>& pending = {});
 
     static QList<QWidget*> controls(QWidget* root);
     bool isIdentifier(const QString& name) const;
@@ -103,10 +103,12 @@ const QString wordedQueue = QStringLiteral("Languages_Worded");
 const QRegularExpression identifierPattern(
     QStringLiteral("^(lbl|cmbBx|chkBx|chkBut|rdBut|but|lnEdit|tbl|slider)[A-Z0-9]"));
 
-// Tabs still to be brought in line; none may stay in this list.
-const QSet<QString> pendingTabs = {QStringLiteral("FinishingTab"), QStringLiteral("ImagingTab"),
-                                   QStringLiteral("PublishingTab"), QStringLiteral("JobTab"),
-                                   QStringLiteral("WatermarkTab")};
+// Tabs still to be brought in line, for the names of their controls and for
+// texts that fit; none may stay in these lists.
+const QSet<QString> namesPendingTabs = {QStringLiteral("ImagingTab"), QStringLiteral("JobTab")};
+const QSet<QString> textsPendingTabs = {
+    QStringLiteral("FinishingTab"), QStringLiteral("ImagingTab"), QStringLiteral("PublishingTab"),
+    QStringLiteral("JobTab"), QStringLiteral("WatermarkTab")};
 
 QString withoutMnemonics(QString text)
 {
@@ -263,10 +265,11 @@ QString tst_windowinlanguages::lpoptions(const QString& queue) const
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void tst_windowinlanguages::reportTab(int index, const QStringList& problems)
+void tst_windowinlanguages::reportTab(int index, const QStringList& problems,
+                                      const QSet<QString>& pending)
 {
     const QString where = tabTitle(index) + QStringLiteral(": ");
-    if (!problems.isEmpty() && pendingTabs.contains(tabTitle(index)))
+    if (!problems.isEmpty() && pending.contains(tabTitle(index)))
         QEXPECT_FAIL("", qPrintable(where + QStringLiteral("its makeover is still to come")),
                      Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(QStringLiteral("\n    "))));
@@ -442,7 +445,7 @@ void tst_windowinlanguages::everyControlHasAHumanName()
             if (qobject_cast<SolButtonGroup*>(widget) && name.isEmpty())
                 problems << describe(widget) + QStringLiteral(" has no name");
         }
-        reportTab(index, problems);
+        reportTab(index, problems, namesPendingTabs);
     }
 }
 
@@ -630,7 +633,7 @@ void tst_windowinlanguages::textsFit()
         if (!pictures.isEmpty())
             m_dialog->grab().save(QStringLiteral("%1/%2-%3-%4.png")
                                       .arg(pictures, m_language, queue, tabTitle(index)));
-        reportTab(index, textFitProblems(m_dialog->tabStrip()->widget(index)));
+        reportTab(index, textFitProblems(m_dialog->tabStrip()->widget(index)), textsPendingTabs);
     }
 }
 
