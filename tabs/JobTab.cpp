@@ -50,6 +50,22 @@ const QString jobStorageChoice = QStringLiteral("JobStorage");
 const QString proofHoldChoice = QStringLiteral("ProofHold");
 const QString privatePrintChoice = QStringLiteral("Custom1");
 const QString customBoxChoice = QStringLiteral("Custom2");
+// The panel's own items of the job name and overwrite boxes, by what they
+// mean; their texts are only what the user reads.
+const QString applicationNameItem = QStringLiteral("Application");
+const QString customNameItem = QStringLiteral("Custom");
+const QString dateTimeItem = QStringLiteral("DateTime");
+const QString replaceItem = QStringLiteral("Replace");
+
+bool showsItem(const QComboBox* box, const QString& keyword)
+{
+    return ComboBoxEx::keywordAt(box, box->currentIndex()) == keyword;
+}
+
+void selectItem(QComboBox* box, const QString& keyword)
+{
+    box->setCurrentIndex(ComboBoxEx::findKeyword(box, keyword));
+}
 
 bool takesAccessCode(const QString& keyword)
 {
@@ -321,11 +337,11 @@ void JobTab::createWidgets()
 void JobTab::fillFixedCombos()
 {
     cmbBxJobName->clear();
-    cmbBxJobName->addItem(tr("Application defined"));
-    cmbBxJobName->addItem(tr("Custom"));
+    ComboBoxEx::addChoiceItem(cmbBxJobName, tr("Application defined"), applicationNameItem);
+    ComboBoxEx::addChoiceItem(cmbBxJobName, tr("Custom"), customNameItem);
     cmbBxOverwrite->clear();
-    cmbBxOverwrite->addItem(tr("Use job name + date and time"));
-    cmbBxOverwrite->addItem(tr("Replace existing file"));
+    ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Use job name + date and time"), dateTimeItem);
+    ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Replace existing file"), replaceItem);
     cmbBxVrManagment->clear();
     cmbBxVrManagment->addItem(tr("Use specific account ID"));
     cmbBxVrManagment->addItem(tr("Select account ID"));
@@ -740,7 +756,7 @@ void JobTab::toggleUserLogin()
 
 void JobTab::enableCustomJobNameSettings(int choice)
 {
-    if (choice == 1) {
+    if (ComboBoxEx::keywordAt(cmbBxJobName, choice) == customNameItem) {
         lnEditJobName->setEnabled(true);
         return;
     }
@@ -826,7 +842,7 @@ void JobTab::verifyJobEmail()
 
 void JobTab::verifyjobName()
 {
-    if (cmbBxJobName->currentIndex() == 1 && lnEditJobName->text().isEmpty())
+    if (showsItem(cmbBxJobName, customNameItem) && lnEditJobName->text().isEmpty())
         setErrorMark(lblJobName,
                      tr("The custom job name field requires a name within a 128 character limit."),
                      true);
@@ -864,7 +880,7 @@ void JobTab::verifyUserLogin()
 
 bool JobTab::customJobNameMissing() const
 {
-    return cmbBxJobName->currentIndex() == 1 && lnEditJobName->text().trimmed().isEmpty();
+    return showsItem(cmbBxJobName, customNameItem) && lnEditJobName->text().trimmed().isEmpty();
 }
 
 bool JobTab::storageInputIncomplete() const
@@ -1030,17 +1046,17 @@ void JobTab::loadJobSettings()
     // Job name.
     kOption* jobName = currentOption(jobNameKeyword);
     if (!stored.customJobName.isEmpty()) {
-        selectText(cmbBxJobName, tr("Custom"));
+        selectItem(cmbBxJobName, customNameItem);
         lnEditJobName->setText(stored.customJobName);
         lnEditJobName->setEnabled(true);
     } else if (jobName && jobName->defaultChoiceKeyword() != QLatin1String("off") &&
                stored.jobDate.isEmpty()) {
-        selectText(cmbBxJobName, tr("Custom"));
+        selectItem(cmbBxJobName, customNameItem);
         lnEditJobName->setText(
             JobStoredValues::jobNameFromDefault(jobName->defaultChoiceKeyword()));
         lnEditJobName->setEnabled(true);
     } else {
-        selectText(cmbBxJobName, tr("Application defined"));
+        selectItem(cmbBxJobName, applicationNameItem);
         lnEditJobName->clear();
         lnEditJobName->setEnabled(false);
     }
@@ -1052,8 +1068,7 @@ void JobTab::loadJobSettings()
         replace = stored.jobDate == QLatin1String("false");
     else
         replace = jobDate && jobDate->defaultChoiceKeyword() == QLatin1String("false");
-    selectText(cmbBxOverwrite,
-               replace ? tr("Replace existing file") : tr("Use job name + date and time"));
+    selectItem(cmbBxOverwrite, replace ? replaceItem : dateTimeItem);
 
     // Storage. Secrets of another queue or profile never stay in the fields.
     refreshStorageChoices();
@@ -1197,10 +1212,9 @@ QHash<QString, QString> JobTab::collectValues()
         if (!value.isEmpty())
             collectedValues.insert(it.key(), value);
     }
-    collectedValues.insert(jobDateKeyword,
-                           cmbBxOverwrite->currentText() == tr("Replace existing file")
-                               ? QStringLiteral("false")
-                               : QStringLiteral("true"));
+    collectedValues.insert(jobDateKeyword, showsItem(cmbBxOverwrite, replaceItem)
+                                               ? QStringLiteral("false")
+                                               : QStringLiteral("true"));
     for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
         if (button->isChecked())
             continue;
@@ -1220,7 +1234,7 @@ QHash<QString, QString> JobTab::collectValues()
     collectedValues.insert(QStringLiteral("Email"), chkButJobEmail->isChecked()
                                                         ? lnEditJobEmail->text()
                                                         : QStringLiteral("off"));
-    if (cmbBxJobName->currentText() != tr("Custom"))
+    if (!showsItem(cmbBxJobName, customNameItem))
         collectedValues.insert(jobNameKeyword, QStringLiteral("off"));
     return collectedValues;
 }
@@ -1232,9 +1246,9 @@ QMultiHash<QString, QString> JobTab::extraSettings()
         return extra;
     extra.insert(QStringLiteral("EMailNotification"),
                  chkButJobEmail->isChecked() ? lnEditJobEmail->text() : QStringLiteral("off"));
-    if (cmbBxJobName->currentText() == tr("Custom"))
+    if (showsItem(cmbBxJobName, customNameItem))
         extra.insert(QStringLiteral("CustomJobName"), lnEditJobName->text());
-    if (cmbBxOverwrite->currentText() == tr("Replace existing file")) {
+    if (showsItem(cmbBxOverwrite, replaceItem)) {
         extra.insert(QStringLiteral("ReplaceJob"), QStringLiteral("true"));
         extra.insert(jobDateKeyword, QStringLiteral("false"));
     }
