@@ -89,6 +89,7 @@ private slots:
     void init();
     void cleanup();
 
+    void jobNameAndOverwriteFollowTheirItems();
     void eachRuleShowsItsMessage_data();
     void eachRuleShowsItsMessage();
     void queueWithNothingStoredLeavesSecretsEmpty();
@@ -595,6 +596,36 @@ void tst_jobtab::accountingDefaultAndStoredIds()
     QCOMPARE(combo(QStringLiteral("cmbBxVrManagment"))->currentIndex(), 1);
     QCOMPARE(combo(QStringLiteral("cmbBxAccountID"))->currentText(), QStringLiteral("42"));
     QVERIFY(edit(QStringLiteral("lnEditAccountID"))->text().isEmpty());
+}
+
+// The job name and overwrite boxes mean what their items stand for, however
+// a catalogue words them.
+void tst_jobtab::jobNameAndOverwriteFollowTheirItems()
+{
+    select(enhanced);
+    QComboBox* jobName = combo(QStringLiteral("cmbBxJobName"));
+    QComboBox* overwrite = combo(QStringLiteral("cmbBxOverwrite"));
+    jobName->setCurrentIndex(ComboBoxEx::findKeyword(jobName, QStringLiteral("Custom")));
+    edit(QStringLiteral("lnEditJobName"))->setText(QStringLiteral("Weekly"));
+    overwrite->setCurrentIndex(ComboBoxEx::findKeyword(overwrite, QStringLiteral("Replace")));
+    for (QComboBox* box : {jobName, overwrite}) {
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, QStringLiteral("Worded otherwise %1").arg(i));
+    }
+    pass();
+
+    const QMultiHash<QString, QString> extra = m_tab->extraSettings();
+    QCOMPARE(extra.value(QStringLiteral("CustomJobName")), QStringLiteral("Weekly"));
+    QCOMPARE(extra.value(QStringLiteral("ReplaceJob")), QStringLiteral("true"));
+    const QHash<QString, QString> values = m_tab->collectValues();
+    QCOMPARE(values.value(QStringLiteral("JobDate")), QStringLiteral("false"));
+    QVERIFY(values.value(QStringLiteral("JobName")) != QLatin1String("off"));
+
+    reloadFromWhatApplyWrites();
+    QCOMPARE(ComboBoxEx::keywordAt(jobName, jobName->currentIndex()), QStringLiteral("Custom"));
+    QCOMPARE(edit(QStringLiteral("lnEditJobName"))->text(), QStringLiteral("Weekly"));
+    QCOMPARE(ComboBoxEx::keywordAt(overwrite, overwrite->currentIndex()),
+             QStringLiteral("Replace"));
 }
 
 void tst_jobtab::descriptionWithEqualsSignRoundTrips()
