@@ -62,6 +62,21 @@ const QStringList& greyKeywords()
     return list;
 }
 
+// The option's choice with the first keyword of `preference` it has.
+OptionChoice* firstOf(const kOption* option, const QStringList& preference)
+{
+    if (!option)
+        return nullptr;
+    const QList<OptionChoice*> choices = option->choices();
+    for (const QString& wanted : preference) {
+        for (OptionChoice* choice : choices) {
+            if (choice->keyword().compare(wanted, Qt::CaseInsensitive) == 0)
+                return choice;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool ChoiceMeaning::isOffKeyword(const QString& keyword)
@@ -76,16 +91,7 @@ bool ChoiceMeaning::isOnKeyword(const QString& keyword)
 
 OptionChoice* ChoiceMeaning::offChoice(const kOption* option)
 {
-    if (!option)
-        return nullptr;
-    const QList<OptionChoice*> choices = option->choices();
-    for (const QString& wanted : offKeywords()) {
-        for (OptionChoice* choice : choices) {
-            if (choice->keyword().compare(wanted, Qt::CaseInsensitive) == 0)
-                return choice;
-        }
-    }
-    return nullptr;
+    return firstOf(option, offKeywords());
 }
 
 QString ChoiceMeaning::offKeyword(const kOption* option, const QString& fallback)
@@ -101,16 +107,7 @@ bool ChoiceMeaning::isOff(const OptionChoice* choice)
 
 OptionChoice* ChoiceMeaning::onChoice(const kOption* option)
 {
-    if (!option)
-        return nullptr;
-    const QList<OptionChoice*> choices = option->choices();
-    for (const QString& wanted : onKeywords()) {
-        for (OptionChoice* choice : choices) {
-            if (choice->keyword().compare(wanted, Qt::CaseInsensitive) == 0)
-                return choice;
-        }
-    }
-    return nullptr;
+    return firstOf(option, onKeywords());
 }
 
 ChoiceMeaning::Colour ChoiceMeaning::colourOf(const QString& keyword)
