@@ -18,6 +18,8 @@ private slots:
     void consentSwitch();
     void switchWithoutValueCreatesNothing();
     void unknownSwitchStartsTheWindow();
+    void helpNeedsNoDisplay_data();
+    void helpNeedsNoDisplay();
     void catalogueChoice_data();
     void catalogueChoice();
     void cataloguesAreEmbedded();
@@ -125,6 +127,35 @@ void tst_startup::unknownSwitchStartsTheWindow()
     QVERIFY(process.waitForFinished(20000));
     QVERIFY(process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0);
     QVERIFY(!QFileInfo::exists(data.path() + QStringLiteral("/alice/Settings")));
+}
+
+void tst_startup::helpNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("after another argument") << QStringList{"-style", "Fusion", "--help"};
+    // Help wins over the consent switch: nothing is recorded.
+    QTest::newRow("with the consent switch") << QStringList{"--help", "-t", "True"};
+}
+
+void tst_startup::helpNeedsNoDisplay()
+{
+    // The packaged program is checked with --help on machines without a
+    // display: it prints its usage and exits 0 without a window.
+    QFETCH(QStringList, arguments);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QProcess process;
+    process.setProcessEnvironment(headless(data.path()));
+    process.start(TestPaths::optidesk(), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray output = process.readAllStandardOutput();
+    QVERIFY2(output.startsWith("Usage: optidesk"), output.constData());
+    QVERIFY(output.contains("--telemetry"));
+    QVERIFY(!QFileInfo::exists(data.path() + QStringLiteral("/alice")));
 }
 
 void tst_startup::catalogueChoice_data()
