@@ -6,6 +6,9 @@ set(SOL_APP_ID "com.solvane.Optidesk")
 
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/${SOL_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The software-centre description (AppStream), named after the menu entry.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/${SOL_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/appicon.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${SOL_APP_ID}.svg")

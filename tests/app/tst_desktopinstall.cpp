@@ -9,8 +9,9 @@
 
 #include <sys/stat.h>
 
-// The install target: program, menu entry, icon and the shared folder for
-// the per-user settings, staged with DESTDIR into a temporary folder.
+// The install target: program, menu entry, icon, AppStream description and
+// the shared folder for the per-user settings, staged with DESTDIR into a
+// temporary folder.
 class tst_desktopinstall : public QObject
 {
     Q_OBJECT
@@ -92,6 +93,10 @@ void tst_desktopinstall::stagedInstall()
                QStringLiteral("/usr/share/icons/hicolor/scalable/apps/com.solvane.Optidesk.svg"));
     QVERIFY(icon.open(QIODevice::ReadOnly));
     QVERIFY(icon.readAll().contains("<svg"));
+    QFile metainfo(root + QStringLiteral("/usr/share/metainfo/com.solvane.Optidesk.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QVERIFY(metainfo.readAll().contains(
+        "<launchable type=\"desktop-id\">com.solvane.Optidesk.desktop<"));
 
     // Everyone may create their folder; nobody may remove another's.
     const mode_t mode = modeOf(root + QStringLiteral("/usr/share/solvane"));
