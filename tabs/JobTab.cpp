@@ -1,6 +1,7 @@
 #include "tabs/JobTab.h"
 
 #include "model/ChoiceMeaning.h"
+#include "model/EmailAddress.h"
 #include "model/JobStoredValues.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
@@ -56,6 +57,9 @@ const QString applicationNameItem = QStringLiteral("Application");
 const QString customNameItem = QStringLiteral("Custom");
 const QString dateTimeItem = QStringLiteral("DateTime");
 const QString replaceItem = QStringLiteral("Replace");
+// The accounting box's items: an ID typed in, or one from the list.
+const QString specificIdItem = QStringLiteral("SpecificID");
+const QString listedIdItem = QStringLiteral("ListedID");
 
 bool showsItem(const QComboBox* box, const QString& keyword)
 {
@@ -136,9 +140,7 @@ bool JobTab::CustomAccountIdItem::operator<(const QTableWidgetItem& other) const
     return JobStoredValues::accountIdLess(text(), other.text());
 }
 
-JobTab::JobTab(QWidget* parent) : JobTab(parent, parent) {}
-
-JobTab::JobTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+JobTab::JobTab(QWidget* parent) : Tab(parent)
 {
     construct();
 }
@@ -343,8 +345,8 @@ void JobTab::fillFixedCombos()
     ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Use job name + date and time"), dateTimeItem);
     ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Replace existing file"), replaceItem);
     cmbBxVrManagment->clear();
-    cmbBxVrManagment->addItem(tr("Use specific account ID"));
-    cmbBxVrManagment->addItem(tr("Select account ID"));
+    ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Use specific account ID"), specificIdItem);
+    ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Select account ID"), listedIdItem);
 }
 
 void JobTab::createAccountIdDialogs()
@@ -504,8 +506,7 @@ void JobTab::layOut()
 
 void JobTab::passConstraints()
 {
-    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
-        QMetaObject::invokeMethod(mainDialog, "setConstraints", Qt::DirectConnection);
+    emit constraintPassRequested();
 }
 
 void JobTab::connectOwnWidgetsFirst()
@@ -724,7 +725,7 @@ void JobTab::verifyJobStoragePasswordLineEdit()
 
 void JobTab::selectJobAccount()
 {
-    const bool specific = cmbBxVrManagment->currentIndex() == 0;
+    const bool specific = showsItem(cmbBxVrManagment, specificIdItem);
     if (!specific)
         lnEditAccountID->clear();
     lnEditAccountID->setVisible(specific);
@@ -776,21 +777,27 @@ void JobTab::jobEMailNotificationToggle(bool checked)
 void JobTab::verifyJobStorage()
 {
     setErrorMark(lblSVCollate1, QString(), false);
+    storageInvalid = false;
     if (!chkButSVCollate1->isChecked())
         return;
     const QString t = storageChoice();
     const int n = lnEditJobStorage->text().size();
     const QString codeMessage = tr("Access code must be 4 numbers in length.");
+    QString message;
     if (t == jobStorageChoice && n != 0 && n != 4) {
-        setErrorMark(lblSVCollate1, codeMessage, true);
+        message = codeMessage;
     } else if (t == privatePrintChoice) {
         const bool wrong = hasOption(enhancedPrivatePrintSwitch) ? (n != 0 && n != 4) : n != 4;
         if (wrong)
-            setErrorMark(lblSVCollate1, codeMessage, true);
+            message = codeMessage;
     } else if (t == customBoxChoice) {
         const int b = JobStoredValues::boxNumberValue(lnEditBoxNumber->text());
         if (b > 1000 || b <= 0)
-            setErrorMark(lblSVCollate1, tr("Enter a custom box number between 1 and 1000."), true);
+            message = tr("Enter a custom box number between 1 and 1000.");
+    }
+    if (!message.isEmpty()) {
+        setErrorMark(lblSVCollate1, message, true);
+        storageInvalid = true;
     }
 }
 
@@ -805,39 +812,42 @@ void JobTab::verifyJobEmail()
     if (!chkButJobEmail->isChecked()) {
         lblEmailError->hide();
         setErrorMark(lblJobEmail, QString(), false);
+        emailInvalid = false;
         return;
     }
-    const QString address = lnEditJobEmail->text();
-    if (address.contains(QLatin1Char('"'))) {
+    const EmailAddress::Verdict verdict = EmailAddress::check(lnEditJobEmail->text());
+    if (verdict == EmailAddress::Verdict::DoubleQuote) {
         // The caption is marked too: an address with a quote blocks Apply.
         const QString message = tr("Value cannot contain the double quote (\") character.");
         lblEmailError->setText(message);
         lblEmailError->show();
         setErrorMark(lblJobEmail, message, true);
+        emailInvalid = true;
         return;
     }
     lblEmailError->hide();
 
-    const QByteArray bytes = address.toUtf8();
-    const int at = bytes.indexOf('@');
-    const QByteArray local = at < 0 ? QByteArray() : bytes.left(at);
-    const QByteArray domain = at < 0 ? QByteArray() : bytes.mid(at + 1);
-    const bool nonAscii = std::any_of(bytes.cbegin(), bytes.cend(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 128; });
     QString message;
-    if (bytes.isEmpty())
+    switch (verdict) {
+    case EmailAddress::Verdict::Empty:
         message = tr("Enter a valid e-mail address.");
-    else if (at < 0)
-        message = emailFormatMessage();
-    else if (bytes.contains(' '))
+        break;
+    case EmailAddress::Verdict::Spaces:
         message = tr("E-mail address cannot contain any spaces.");
-    else if (nonAscii)
+        break;
+    case EmailAddress::Verdict::NonAscii:
         message = tr("E-mail address should use only ASCII characters.");
-    else if (at == 0 || at == bytes.size() - 1 || bytes.indexOf('@', at + 1) >= 0 ||
-             local.endsWith('.') || local.startsWith('.') || bytes.contains("..") ||
-             !domain.contains('.') || bytes.endsWith('.'))
+        break;
+    case EmailAddress::Verdict::NoAt:
+    case EmailAddress::Verdict::Malformed:
         message = emailFormatMessage();
+        break;
+    case EmailAddress::Verdict::Valid:
+    case EmailAddress::Verdict::DoubleQuote:
+        break;
+    }
     setErrorMark(lblJobEmail, message, !message.isEmpty());
+    emailInvalid = !message.isEmpty();
 }
 
 void JobTab::verifyjobName()
@@ -854,15 +864,15 @@ void JobTab::verifySpecificJobAccountID()
 {
     if (!chkButVrManagment->isChecked()) {
         lnEditAccountID->clear();
-        setErrorMark(lblVrManagment, QString(), false);
+        markAccounting(QString());
         return;
     }
-    if (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty())
-        setErrorMark(lblVrManagment, tr("Account ID must be 1 to 8 numbers in length"), true);
-    else if (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty())
-        setErrorMark(lblVrManagment, tr("You must add an account ID to the list."), true);
+    if (showsItem(cmbBxVrManagment, specificIdItem) && lnEditAccountID->text().isEmpty())
+        markAccounting(tr("Account ID must be 1 to 8 numbers in length"));
+    else if (showsItem(cmbBxVrManagment, listedIdItem) && cmbBxAccountID->currentText().isEmpty())
+        markAccounting(tr("You must add an account ID to the list."));
     else
-        setErrorMark(lblVrManagment, QString(), false);
+        markAccounting(QString());
 }
 
 void JobTab::verifyUserLogin()
@@ -870,12 +880,23 @@ void JobTab::verifyUserLogin()
     const bool on = chkButUserLogin->isChecked();
     if (on && (lnEditLoginUserName->text().contains(QLatin1Char('"')) ||
                lnEditLoginPassword->text().contains(QLatin1Char('"'))))
-        setErrorMark(lblUserLogin, tr("Value cannot contain the double quote (\") character."),
-                     true);
+        markLogin(tr("Value cannot contain the double quote (\") character."));
     else if (on && lnEditLoginUserName->text().isEmpty())
-        setErrorMark(lblUserLogin, tr("User name must be at least one character long."), true);
+        markLogin(tr("User name must be at least one character long."));
     else
-        setErrorMark(lblUserLogin, QString(), false);
+        markLogin(QString());
+}
+
+void JobTab::markAccounting(const QString& message)
+{
+    setErrorMark(lblVrManagment, message, !message.isEmpty());
+    accountingInvalid = !message.isEmpty();
+}
+
+void JobTab::markLogin(const QString& message)
+{
+    setErrorMark(lblUserLogin, message, !message.isEmpty());
+    loginInvalid = !message.isEmpty();
 }
 
 bool JobTab::customJobNameMissing() const
@@ -897,8 +918,8 @@ bool JobTab::accountingInputIncomplete() const
 {
     if (!chkButVrManagment->isChecked())
         return false;
-    return (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty()) ||
-           (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty());
+    return (showsItem(cmbBxVrManagment, listedIdItem) && cmbBxAccountID->currentText().isEmpty()) ||
+           (showsItem(cmbBxVrManagment, specificIdItem) && lnEditAccountID->text().isEmpty());
 }
 
 bool JobTab::hasConstraint()
@@ -907,13 +928,11 @@ bool JobTab::hasConstraint()
         return false;
     // Every marked input blocks OK and Apply while its feature is on.
     const bool blocked =
-        (!lblSVCollate1->toolTip().isEmpty() && chkButSVCollate1->isChecked()) ||
-        (chkButJobEmail->isChecked() &&
-         (!lblJobEmail->toolTip().isEmpty() || lnEditJobEmail->text().isEmpty())) ||
-        (chkButUserLogin->isChecked() &&
-         (!lblUserLogin->toolTip().isEmpty() || lnEditLoginUserName->text().isEmpty())) ||
-        (chkButVrManagment->isChecked() && !lblVrManagment->toolTip().isEmpty()) ||
-        customJobNameMissing() || storageInputIncomplete() || accountingInputIncomplete();
+        (storageInvalid && chkButSVCollate1->isChecked()) ||
+        (chkButJobEmail->isChecked() && (emailInvalid || lnEditJobEmail->text().isEmpty())) ||
+        (chkButUserLogin->isChecked() && (loginInvalid || lnEditLoginUserName->text().isEmpty())) ||
+        (chkButVrManagment->isChecked() && accountingInvalid) || customJobNameMissing() ||
+        storageInputIncomplete() || accountingInputIncomplete();
     if (blocked) {
         constraintShown = true;
         return true;
@@ -1122,17 +1141,17 @@ void JobTab::loadJobAccounting()
 
     const QString& a = stored.customAccountId;
     if (!a.isEmpty() && accountIds.contains(a)) {
-        cmbBxVrManagment->setCurrentIndex(1);
+        selectItem(cmbBxVrManagment, listedIdItem);
         selectText(cmbBxAccountID, a);
     } else if (!a.isEmpty()) {
         lnEditAccountID->setText(a);
-        cmbBxVrManagment->setCurrentIndex(0);
+        selectItem(cmbBxVrManagment, specificIdItem);
     } else if (o != QLatin1String("Default")) {
         lnEditAccountID->setText(JobStoredValues::accountIdFromDefault(o));
-        cmbBxVrManagment->setCurrentIndex(0);
+        selectItem(cmbBxVrManagment, specificIdItem);
     } else {
         chkButVrManagment->setChecked(false);
-        cmbBxVrManagment->setCurrentIndex(1);
+        selectItem(cmbBxVrManagment, listedIdItem);
     }
     selectJobAccount();
 }
@@ -1192,6 +1211,7 @@ void JobTab::resetUnavailable()
     clearConstraintMarks();
     for (QLabel* caption : {lblSVCollate1, lblVrManagment, lblUserLogin, lblJobEmail, lblJobName})
         setErrorMark(caption, QString(), false);
+    storageInvalid = emailInvalid = loginInvalid = accountingInvalid = false;
     blockOptionSignals(false);
 }
 
@@ -1282,9 +1302,9 @@ QMultiHash<QString, QString> JobTab::extraSettings()
             extra.insert(accountingKeyword, QStringLiteral("Default"));
         } else {
             QString id;
-            if (cmbBxVrManagment->currentIndex() == 0)
+            if (showsItem(cmbBxVrManagment, specificIdItem))
                 id = lnEditAccountID->text();
-            else if (cmbBxVrManagment->currentIndex() == 1)
+            else if (showsItem(cmbBxVrManagment, listedIdItem))
                 id = cmbBxAccountID->currentText();
             if (!id.isEmpty()) {
                 extra.insert(QStringLiteral("CustomAccountID"), id);

@@ -32,7 +32,6 @@ class JobTab : public Tab
 
 public:
     explicit JobTab(QWidget* parent);
-    JobTab(QObject* dialog, QWidget* parent);
 
     // Sorts account IDs of digits only by length, then by character.
     class CustomAccountIdItem : public QTableWidgetItem
@@ -119,12 +118,23 @@ private:
     bool customJobNameMissing() const;
     bool storageInputIncomplete() const;
     bool accountingInputIncomplete() const;
+    // The error mark of the accounting and login sections: on with a
+    // message, off without one.
+    void markAccounting(const QString& message);
+    void markLogin(const QString& message);
     void selectText(QComboBox* box, const QString& text);
 
     QHash<QString, QString> accountIds;
     QHash<QString, QString> pendingAccountIds;
     bool newAccountIdMode = false;
     QString editedAccountId;
+
+    // Whether each section's input was found invalid by its last check
+    // (its caption then carries the error mark).
+    bool storageInvalid = false;
+    bool emailInvalid = false;
+    bool loginInvalid = false;
+    bool accountingInvalid = false;
 
     QLabel* lblSVCollate1 = nullptr;
     SolCheckBoxButton* chkButSVCollate1 = nullptr;
