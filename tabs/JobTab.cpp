@@ -6,6 +6,7 @@
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
+#include "tabs/AccountIdList.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
@@ -14,18 +15,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QRegularExpression>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -134,11 +132,6 @@ void setValidator(QLineEdit* edit, const QString& pattern)
         new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), edit));
 }
 } // namespace
-
-bool JobTab::CustomAccountIdItem::operator<(const QTableWidgetItem& other) const
-{
-    return JobStoredValues::accountIdLess(text(), other.text());
-}
 
 JobTab::JobTab(QWidget* parent) : Tab(parent)
 {
@@ -333,7 +326,13 @@ void JobTab::createWidgets()
     registerSignalWidget(cmbBxAccountID);
 
     fillFixedCombos();
-    createAccountIdDialogs();
+    accountIdList = new AccountIdList(this);
+    connect(accountIdList, &AccountIdList::committed, this, [this] {
+        refillAccountIdCombo();
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(accountIdList, &AccountIdList::idDeleted, this, &JobTab::refillAccountIdCombo);
 }
 
 void JobTab::fillFixedCombos()
@@ -347,104 +346,6 @@ void JobTab::fillFixedCombos()
     cmbBxVrManagment->clear();
     ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Use specific account ID"), specificIdItem);
     ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Select account ID"), listedIdItem);
-}
-
-void JobTab::createAccountIdDialogs()
-{
-    const Qt::WindowFlags reduced =
-        (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
-        ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-
-    listDialog = new QDialog(this, reduced);
-    listDialog->setObjectName(QStringLiteral("accountIdListDialog"));
-    listDialog->setWindowTitle(tr("Account ID"));
-    listDialog->setFixedSize(400, 200);
-    listDialog->setWindowModality(Qt::WindowModal);
-
-    tblCustomAccountID = new QTableWidget(0, 2, listDialog);
-    tblCustomAccountID->setAccessibleName(tr("Account ID"));
-    tblCustomAccountID->setObjectName(QStringLiteral("tblCustomAccountID"));
-    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    tblCustomAccountID->setColumnWidth(0, 143);
-    tblCustomAccountID->setColumnWidth(1, 142);
-    tblCustomAccountID->verticalHeader()->hide();
-    tblCustomAccountID->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblCustomAccountID->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblCustomAccountID->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblCustomAccountID->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblCustomAccountID->horizontalHeader()->setStretchLastSection(true);
-    tblCustomAccountID->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tblCustomAccountID->setTabKeyNavigation(false);
-    tblCustomAccountID->setStyleSheet(QStringLiteral(
-        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
-    tblCustomAccountID->setSortingEnabled(true);
-    tblCustomAccountID->sortByColumn(0, Qt::AscendingOrder);
-
-    butNewCustomAccountID = new QPushButton(tr("New"), listDialog);
-    butNewCustomAccountID->setObjectName(QStringLiteral("butNewCustomAccountID"));
-    butEditCustomAccountID = new QPushButton(tr("Edit"), listDialog);
-    butEditCustomAccountID->setObjectName(QStringLiteral("butEditCustomAccountID"));
-    butDeleteCustomAccountID = new QPushButton(tr("Delete"), listDialog);
-    butDeleteCustomAccountID->setObjectName(QStringLiteral("butDeleteCustomAccountID"));
-    butBoxCustomAccountID =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, listDialog);
-    butBoxCustomAccountID->setObjectName(QStringLiteral("butBoxCustomAccountID"));
-
-    auto* listGrid = new QGridLayout(listDialog);
-    listGrid->addWidget(tblCustomAccountID, 0, 0, 4, 2);
-    listGrid->addWidget(butNewCustomAccountID, 0, 2);
-    listGrid->addWidget(butEditCustomAccountID, 1, 2);
-    listGrid->addWidget(butDeleteCustomAccountID, 2, 2);
-    listGrid->addWidget(butBoxCustomAccountID, 4, 1, 1, 2);
-    listGrid->setRowStretch(4, 1);
-
-    idDialog = new QDialog(listDialog, reduced);
-    idDialog->setObjectName(QStringLiteral("accountIdDialog"));
-    lblAccountIdCaption =
-        newLabel(tr("Account ID:"), QStringLiteral("lblCustomAccountID"), idDialog);
-    lnEditCustomAccountID = newLineEdit(QStringLiteral("lnEditCustomAccountID"), 8, idDialog);
-    setValidator(lnEditCustomAccountID, QStringLiteral("[0-9]*"));
-    lblDescriptionCaption =
-        newLabel(tr("Description:"), QStringLiteral("lblCustomDescription"), idDialog);
-    lnEditCustomDescription =
-        newLineEdit(QStringLiteral("lnEditCustomDescription"), 32767, idDialog);
-    setValidator(lnEditCustomDescription, QStringLiteral(".{,31}"));
-    SpokenName::link(lblAccountIdCaption, lnEditCustomAccountID);
-    SpokenName::link(lblDescriptionCaption, lnEditCustomDescription);
-    refuseLineBreaks(lnEditCustomAccountID);
-    refuseLineBreaks(lnEditCustomDescription);
-    butBoxAccountIdDialog =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, idDialog);
-    butBoxAccountIdDialog->setObjectName(QStringLiteral("butBoxAccountIdDialog"));
-    auto* idGrid = new QGridLayout(idDialog);
-    idGrid->addWidget(lblAccountIdCaption, 0, 0);
-    idGrid->addWidget(lnEditCustomAccountID, 1, 0);
-    idGrid->addWidget(lblDescriptionCaption, 2, 0);
-    idGrid->addWidget(lnEditCustomDescription, 3, 0);
-    idGrid->addWidget(butBoxAccountIdDialog, 4, 0);
-
-    connect(tblCustomAccountID, &QTableWidget::itemSelectionChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(tblCustomAccountID, &QTableWidget::cellDoubleClicked, this,
-            &JobTab::customAccountIDDoubleClicked);
-    connect(butNewCustomAccountID, &QPushButton::clicked, this,
-            &JobTab::showNewCustomAccountIDDialog);
-    connect(butEditCustomAccountID, &QPushButton::clicked, this, &JobTab::editCustomAccountID);
-    connect(butDeleteCustomAccountID, &QPushButton::clicked, this, &JobTab::deleteCustomAccountID);
-    connect(butBoxCustomAccountID, &QDialogButtonBox::accepted, this, [this] {
-        saveTempAccountIDs();
-        passConstraints();
-        verifySpecificJobAccountID();
-    });
-    connect(butBoxCustomAccountID, &QDialogButtonBox::rejected, listDialog, &QDialog::hide);
-    connect(lnEditCustomAccountID, &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(lnEditCustomDescription, &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(butBoxAccountIdDialog, &QDialogButtonBox::accepted, this,
-            &JobTab::createNewCustomAccountID);
-    connect(butBoxAccountIdDialog, &QDialogButtonBox::rejected, idDialog, &QDialog::hide);
 }
 
 void JobTab::layOut()
@@ -524,11 +425,7 @@ void JobTab::connectOwnWidgetsFirst()
         passConstraints();
         verifySpecificJobAccountID();
     });
-    connect(butAccountID, &QPushButton::clicked, this, [this] {
-        showCustomAccountIDDialog();
-        loadCustomIDTable();
-        checkCustomIDButtonStates();
-    });
+    connect(butAccountID, &QPushButton::clicked, accountIdList, &AccountIdList::showListDialog);
     connect(chkButUserLogin, qOverload<bool>(&SolCheckBoxButton::toggled), this, [this] {
         passConstraints();
         toggleUserLogin();
@@ -739,7 +636,7 @@ void JobTab::refillAccountIdCombo()
     const QString selected = cmbBxAccountID->currentText();
     const bool wasBlocked = cmbBxAccountID->blockSignals(true);
     cmbBxAccountID->clear();
-    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
+    for (const QString& id : JobStoredValues::sortedAccountIds(accountIdList->ids().keys()))
         cmbBxAccountID->addItem(id);
     const int index = cmbBxAccountID->findText(selected, exactText);
     if (index >= 0)
@@ -1132,15 +1029,16 @@ void JobTab::loadJobAccounting()
     if (s != QLatin1String("Default"))
         chkButVrManagment->setChecked(true);
 
-    accountIds.clear();
+    QHash<QString, QString> ids;
     lnEditAccountID->clear();
     for (const auto& entry : stored.accountIds)
-        accountIds.insert(entry.first, entry.second);
+        ids.insert(entry.first, entry.second);
+    accountIdList->setIds(ids);
     cmbBxAccountID->clear();
     refillAccountIdCombo();
 
     const QString& a = stored.customAccountId;
-    if (!a.isEmpty() && accountIds.contains(a)) {
+    if (!a.isEmpty() && accountIdList->ids().contains(a)) {
         selectItem(cmbBxVrManagment, listedIdItem);
         selectText(cmbBxAccountID, a);
     } else if (!a.isEmpty()) {
@@ -1204,7 +1102,7 @@ void JobTab::resetUnavailable()
     for (SolCheckBoxButton* button :
          {chkButSVCollate1, chkButVrManagment, chkButUserLogin, chkButJobEmail})
         button->setChecked(false);
-    accountIds.clear();
+    accountIdList->setIds({});
     cmbBxAccountID->clear();
     lblEmailError->hide();
     customConstraints.clear();
@@ -1261,71 +1159,35 @@ QHash<QString, QString> JobTab::collectValues()
 
 QMultiHash<QString, QString> JobTab::extraSettings()
 {
-    QMultiHash<QString, QString> extra;
     if (!isAvailable())
-        return extra;
-    extra.insert(QStringLiteral("EMailNotification"),
-                 chkButJobEmail->isChecked() ? lnEditJobEmail->text() : QStringLiteral("off"));
-    if (showsItem(cmbBxJobName, customNameItem))
-        extra.insert(QStringLiteral("CustomJobName"), lnEditJobName->text());
-    if (showsItem(cmbBxOverwrite, replaceItem)) {
-        extra.insert(QStringLiteral("ReplaceJob"), QStringLiteral("true"));
-        extra.insert(jobDateKeyword, QStringLiteral("false"));
-    }
-
-    if (chkButSVCollate1->isChecked()) {
-        const QString t = storageChoice();
-        const QString code = lnEditJobStorage->text();
-        if (t == jobStorageChoice) {
-            extra.insert(QStringLiteral("JobStorage"), QStringLiteral("True"));
-            extra.insert(storageKeyword, QStringLiteral("JobStorage"));
-            if (code.size() == 4)
-                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == privatePrintChoice) {
-            extra.insert(QStringLiteral("PrivatePrint"), QStringLiteral("True"));
-            extra.insert(storageKeyword, QStringLiteral("Custom1"));
-            // An empty code is no code: nothing is stored for it.
-            if (code.size() == 4 || (!hasOption(enhancedPrivatePrintSwitch) && !code.isEmpty()))
-                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == customBoxChoice) {
+        return {};
+    JobStoredValues::Entered entered;
+    entered.emailOn = chkButJobEmail->isChecked();
+    entered.email = lnEditJobEmail->text();
+    entered.customJobName = showsItem(cmbBxJobName, customNameItem);
+    entered.jobName = lnEditJobName->text();
+    entered.replaceJob = showsItem(cmbBxOverwrite, replaceItem);
+    entered.storageOn = chkButSVCollate1->isChecked();
+    if (entered.storageOn) {
+        entered.storageChoice = storageChoice();
+        entered.accessCode = lnEditJobStorage->text();
+        entered.enhancedPrivatePrint = hasOption(enhancedPrivatePrintSwitch);
+        if (entered.storageChoice == customBoxChoice)
             lnEditBoxNumber->setText(JobStoredValues::paddedBoxNumber(lnEditBoxNumber->text()));
-            extra.insert(QStringLiteral("CustomBox"), lnEditBoxNumber->text());
-            extra.insert(storageKeyword, QStringLiteral("Custom2"));
-            const QString password = lnEditBoxPassword->text();
-            extra.insert(QStringLiteral("CustomBoxPassword"),
-                         password.isEmpty() ? QString() : JobStoredValues::encryptSecret(password));
-        }
+        entered.boxNumber = lnEditBoxNumber->text();
+        entered.boxPassword = lnEditBoxPassword->text();
     }
-
-    if (hasOption(accountingKeyword)) {
-        if (!chkButVrManagment->isEnabled() || !chkButVrManagment->isChecked()) {
-            extra.insert(accountingKeyword, QStringLiteral("Default"));
-        } else {
-            QString id;
-            if (showsItem(cmbBxVrManagment, specificIdItem))
-                id = lnEditAccountID->text();
-            else if (showsItem(cmbBxVrManagment, listedIdItem))
-                id = cmbBxAccountID->currentText();
-            if (!id.isEmpty()) {
-                extra.insert(QStringLiteral("CustomAccountID"), id);
-                extra.insert(accountingKeyword, id);
-            }
-        }
-    }
-    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
-        extra.insert(QStringLiteral("CustomAccountIDStore"),
-                     id + QLatin1Char('=') + accountIds.value(id));
-
-    if (chkButUserLogin->isChecked()) {
-        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("True"));
-        extra.insert(QStringLiteral("UserLoginName"),
-                     JobStoredValues::encryptSecret(lnEditLoginUserName->text()));
-        extra.insert(QStringLiteral("UserLoginPass"),
-                     JobStoredValues::encryptSecret(lnEditLoginPassword->text()));
-    } else {
-        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("False"));
-    }
-    return extra;
+    entered.hasAccounting = hasOption(accountingKeyword);
+    entered.accountingOn = chkButVrManagment->isEnabled() && chkButVrManagment->isChecked();
+    if (showsItem(cmbBxVrManagment, specificIdItem))
+        entered.accountId = lnEditAccountID->text();
+    else if (showsItem(cmbBxVrManagment, listedIdItem))
+        entered.accountId = cmbBxAccountID->currentText();
+    entered.accountIds = accountIdList->ids();
+    entered.loginOn = chkButUserLogin->isChecked();
+    entered.userName = lnEditLoginUserName->text();
+    entered.userPassword = lnEditLoginPassword->text();
+    return JobStoredValues::settings(entered);
 }
 
 // ---------------------------------------------------------------------------
@@ -1334,18 +1196,11 @@ QMultiHash<QString, QString> JobTab::extraSettings()
 void JobTab::retranslateUi()
 {
     butAccountID->setText(tr("Account ID List"));
-    listDialog->setWindowTitle(tr("Account ID"));
-    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    butNewCustomAccountID->setText(tr("New"));
-    butEditCustomAccountID->setText(tr("Edit"));
-    butDeleteCustomAccountID->setText(tr("Delete"));
+    accountIdList->retranslateUi();
     lblJobName->setText(tr("Job name:"));
     lblAccesCodeLabel->setText(tr("Access code:"));
     lblBoxNumber->setText(tr("Box number") + QLatin1Char(':'));
     lblBoxPassword->setText(tr("Password") + QLatin1Char(':'));
-    lblAccountIdCaption->setText(tr("Account ID:"));
-    lblDescriptionCaption->setText(tr("Description:"));
     // The three boxes start at their first item before the tab loads them.
     for (QComboBox* box :
          {static_cast<QComboBox*>(cmbBxJobName), static_cast<QComboBox*>(cmbBxOverwrite),
@@ -1358,121 +1213,4 @@ void JobTab::retranslateUi()
         box->blockSignals(false);
     enableCustomJobNameSettings(cmbBxJobName->currentIndex());
     selectJobAccount();
-}
-
-// ---------------------------------------------------------------------------
-// The account ID list
-
-void JobTab::showCustomAccountIDDialog()
-{
-    pendingAccountIds = accountIds;
-    listDialog->show();
-}
-
-void JobTab::loadCustomIDTable()
-{
-    QHeaderView* header = tblCustomAccountID->horizontalHeader();
-    const int column = header->sortIndicatorSection();
-    const Qt::SortOrder order = header->sortIndicatorOrder();
-    tblCustomAccountID->setRowCount(0);
-    tblCustomAccountID->setSortingEnabled(false);
-    for (const QString& id : JobStoredValues::sortedAccountIds(pendingAccountIds.keys())) {
-        const int row = tblCustomAccountID->rowCount();
-        tblCustomAccountID->insertRow(row);
-        tblCustomAccountID->setItem(row, 0, new CustomAccountIdItem(id));
-        tblCustomAccountID->setItem(row, 1, new CustomAccountIdItem(pendingAccountIds.value(id)));
-    }
-    tblCustomAccountID->setSortingEnabled(true);
-    tblCustomAccountID->sortByColumn(column, order);
-}
-
-void JobTab::checkCustomIDButtonStates()
-{
-    const bool current =
-        tblCustomAccountID->rowCount() > 0 && tblCustomAccountID->currentRow() >= 0;
-    butEditCustomAccountID->setEnabled(current);
-    butDeleteCustomAccountID->setEnabled(current);
-}
-
-void JobTab::showNewCustomAccountIDDialog()
-{
-    idDialog->setWindowTitle(tr("New Account ID"));
-    lnEditCustomAccountID->setEnabled(true);
-    lnEditCustomAccountID->clear();
-    lnEditCustomDescription->clear();
-    idDialog->setWindowModality(Qt::WindowModal);
-    idDialog->setFixedSize(300, 165);
-    idDialog->adjustSize();
-    idDialog->show();
-    newAccountIdMode = true;
-    editedAccountId.clear();
-}
-
-void JobTab::editCustomAccountID()
-{
-    const int row = tblCustomAccountID->currentRow();
-    if (row < 0)
-        return;
-    idDialog->setWindowTitle(tr("Edit Account ID"));
-    QTableWidgetItem* id = tblCustomAccountID->item(row, 0);
-    QTableWidgetItem* description = tblCustomAccountID->item(row, 1);
-    lnEditCustomAccountID->setText(id ? id->text() : QString());
-    lnEditCustomDescription->setText(description ? description->text() : QString());
-    idDialog->setWindowModality(Qt::WindowModal);
-    idDialog->show();
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    newAccountIdMode = false;
-    editedAccountId = lnEditCustomAccountID->text();
-}
-
-void JobTab::customAccountIDDoubleClicked(int row, int column)
-{
-    Q_UNUSED(row);
-    Q_UNUSED(column);
-    editCustomAccountID();
-}
-
-void JobTab::createNewCustomAccountID()
-{
-    const QString id = lnEditCustomAccountID->text();
-    const bool changed = !newAccountIdMode && editedAccountId != id;
-    if (id.isEmpty()) {
-        QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
-                        tr("Account ID must be 1 to 8 numbers in length"), QMessageBox::Ok);
-        box.exec();
-        return;
-    }
-    if (pendingAccountIds.contains(id)) {
-        if (newAccountIdMode || changed) {
-            QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
-                            tr("This Account ID already exists."), QMessageBox::Ok);
-            box.exec();
-            return;
-        }
-    } else if (changed) {
-        pendingAccountIds.remove(editedAccountId);
-    }
-    pendingAccountIds.insert(id, lnEditCustomDescription->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    idDialog->close();
-}
-
-void JobTab::deleteCustomAccountID()
-{
-    const int row = tblCustomAccountID->currentRow();
-    QTableWidgetItem* item = row >= 0 ? tblCustomAccountID->item(row, 0) : nullptr;
-    if (item)
-        pendingAccountIds.remove(item->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    refillAccountIdCombo();
-}
-
-void JobTab::saveTempAccountIDs()
-{
-    accountIds = pendingAccountIds;
-    listDialog->hide();
-    refillAccountIdCombo();
 }
