@@ -135,3 +135,62 @@ JobStoredValues::Loaded JobStoredValues::load()
         loaded.userPassword = decryptSecret(password, true);
     return loaded;
 }
+
+QMultiHash<QString, QString> JobStoredValues::settings(const Entered& entered)
+{
+    const QString storageKeyword = QStringLiteral("SVCollate1");
+    const QString accountingKeyword = QStringLiteral("VrManagment");
+    QMultiHash<QString, QString> extra;
+    extra.insert(QStringLiteral("EMailNotification"),
+                 entered.emailOn ? entered.email : QStringLiteral("off"));
+    if (entered.customJobName)
+        extra.insert(QStringLiteral("CustomJobName"), entered.jobName);
+    if (entered.replaceJob) {
+        extra.insert(QStringLiteral("ReplaceJob"), QStringLiteral("true"));
+        extra.insert(QStringLiteral("JobDate"), QStringLiteral("false"));
+    }
+
+    if (entered.storageOn) {
+        const QString& t = entered.storageChoice;
+        const QString& code = entered.accessCode;
+        if (t == QLatin1String("JobStorage")) {
+            extra.insert(QStringLiteral("JobStorage"), QStringLiteral("True"));
+            extra.insert(storageKeyword, QStringLiteral("JobStorage"));
+            if (code.size() == 4)
+                extra.insert(QStringLiteral("AccessCode"), encryptSecret(code));
+        } else if (t == QLatin1String("Custom1")) {
+            extra.insert(QStringLiteral("PrivatePrint"), QStringLiteral("True"));
+            extra.insert(storageKeyword, QStringLiteral("Custom1"));
+            // An empty code is no code: nothing is stored for it.
+            if (code.size() == 4 || (!entered.enhancedPrivatePrint && !code.isEmpty()))
+                extra.insert(QStringLiteral("AccessCode"), encryptSecret(code));
+        } else if (t == QLatin1String("Custom2")) {
+            extra.insert(QStringLiteral("CustomBox"), entered.boxNumber);
+            extra.insert(storageKeyword, QStringLiteral("Custom2"));
+            const QString& password = entered.boxPassword;
+            extra.insert(QStringLiteral("CustomBoxPassword"),
+                         password.isEmpty() ? QString() : encryptSecret(password));
+        }
+    }
+
+    if (entered.hasAccounting) {
+        if (!entered.accountingOn) {
+            extra.insert(accountingKeyword, QStringLiteral("Default"));
+        } else if (!entered.accountId.isEmpty()) {
+            extra.insert(QStringLiteral("CustomAccountID"), entered.accountId);
+            extra.insert(accountingKeyword, entered.accountId);
+        }
+    }
+    for (const QString& id : sortedAccountIds(entered.accountIds.keys()))
+        extra.insert(QStringLiteral("CustomAccountIDStore"),
+                     id + QLatin1Char('=') + entered.accountIds.value(id));
+
+    if (entered.loginOn) {
+        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("True"));
+        extra.insert(QStringLiteral("UserLoginName"), encryptSecret(entered.userName));
+        extra.insert(QStringLiteral("UserLoginPass"), encryptSecret(entered.userPassword));
+    } else {
+        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("False"));
+    }
+    return extra;
+}

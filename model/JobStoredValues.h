@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QMultiHash>
 #include <QPair>
 #include <QString>
 
@@ -61,4 +63,30 @@ public:
         bool hasUserPassword = false;
     };
     static Loaded load();
+
+    // What the Job tab holds, to be stored.
+    struct Entered
+    {
+        bool emailOn = false;
+        QString email;
+        bool customJobName = false; // the job name box shows "Custom"
+        QString jobName;
+        bool replaceJob = false; // the overwrite box shows "Replace existing file"
+        bool storageOn = false;
+        QString storageChoice; // the storage item's keyword (JobStorage, Custom1...)
+        QString accessCode;
+        bool enhancedPrivatePrint = false; // the printer has ePrivatePrint
+        QString boxNumber;                 // already padded
+        QString boxPassword;
+        bool hasAccounting = false;         // the printer has VrManagment
+        bool accountingOn = false;          // its switch is enabled and on
+        QString accountId;                  // the ID typed in or chosen from the list
+        QHash<QString, QString> accountIds; // the account ID list: ID -> description
+        bool loginOn = false;
+        QString userName;
+        QString userPassword;
+    };
+    // The settings the tab stores beside its options (secrets encrypted,
+    // the account ID list sorted): the counterpart of load().
+    static QMultiHash<QString, QString> settings(const Entered& entered);
 };

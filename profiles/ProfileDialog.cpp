@@ -7,7 +7,6 @@
 #include "model/kOption.h"
 #include "profiles/ProfileEditDialog.h"
 #include "profiles/ProfileSaveDialog.h"
-#include "ui/SolDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -38,7 +37,9 @@ constexpr int captionWidth = 190;
 
 const QString ProfileDialog::modelDetailKey = QStringLiteral("=Model");
 
-ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog(parent)
+ProfileDialog::ProfileDialog(ProfileSaveDialog::Collector collectSettings,
+                             std::function<bool()> validity, QWidget* parent)
+    : QDialog(parent), settingsValid(std::move(validity))
 {
     setWindowTitle(tr("Profiles"));
     setWindowFlags(windowFlags() & ~(Qt::WindowContextHelpButtonHint |
@@ -75,7 +76,7 @@ ProfileDialog::ProfileDialog(const QList<Tab*>& tabs, QWidget* parent) : QDialog
     buttonBox->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     QPushButton* applyButton = buttonBox->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
 
-    profileSaveDialog = new ProfileSaveDialog(tabs, this);
+    profileSaveDialog = new ProfileSaveDialog(std::move(collectSettings), this);
     profileSaveDialog->setWindowTitle(tr("Save Profiles"));
     profileEditDialog = new ProfileEditDialog(this);
 
@@ -153,7 +154,7 @@ void ProfileDialog::fitDetailColumns()
 
 void ProfileDialog::show()
 {
-    saveButton->setEnabled(SolDialog::settingsValid());
+    saveButton->setEnabled(settingsValid && settingsValid());
     QDialog::show();
 }
 

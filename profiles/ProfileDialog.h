@@ -7,15 +7,16 @@
 #include <QString>
 
 #include "model/ModelOptionSets.h"
+#include "profiles/ProfileSaveDialog.h"
+
+#include <functional>
 
 class PrinterOptionSet;
 class ProfileEditDialog;
-class ProfileSaveDialog;
 class QDialogButtonBox;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
-class Tab;
 
 // The profile list: "Factory Default" and the saved profiles, a read-only
 // tree of the selected one's main settings, and the buttons that save, edit,
@@ -26,7 +27,12 @@ class ProfileDialog : public QDialog
     Q_OBJECT
 
 public:
-    ProfileDialog(const QList<Tab*>& tabs, QWidget* parent = nullptr);
+    // `collectSettings` gives what a profile saved from the list stores;
+    // `settingsValid` tells whether the current settings may be saved (the
+    // last constraint pass found no conflict). Both stay valid as long as
+    // the dialog.
+    ProfileDialog(ProfileSaveDialog::Collector collectSettings, std::function<bool()> settingsValid,
+                  QWidget* parent = nullptr);
 
     // Row 0 gives the per-user directory (nothing stored); a profile row its file.
     QString profilePath(int row) const;
@@ -77,4 +83,5 @@ private:
 
     // The option sets of the profiles' printer models while the list is open.
     mutable ModelOptionSets modelSets;
+    std::function<bool()> settingsValid;
 };

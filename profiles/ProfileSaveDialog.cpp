@@ -4,7 +4,6 @@
 #include "model/ProfileFile.h"
 #include "model/UserSettings.h"
 #include "profiles/ProfileNameValidator.h"
-#include "ui/SolDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -22,8 +21,8 @@ constexpr int smallestHeight = 200;
 
 } // namespace
 
-ProfileSaveDialog::ProfileSaveDialog(const QList<Tab*>& tabList, QWidget* parent)
-    : QDialog(parent), tabs(tabList)
+ProfileSaveDialog::ProfileSaveDialog(Collector collector, QWidget* parent)
+    : QDialog(parent), collectSettings(std::move(collector))
 {
     setWindowTitle(tr("Save Profile"));
     setWindowModality(Qt::WindowModal);
@@ -167,7 +166,8 @@ void ProfileSaveDialog::saveProfile()
     // The check may be stale when a queue appeared since the dialog opened.
     if (!isAcceptable(name, descriptionEdit->toPlainText(), queueNames) || !isFreeForProfile(name))
         return;
-    const QMultiHash<QString, QString> values = SolDialog::collectAllSettings(tabs);
+    const QMultiHash<QString, QString> values =
+        collectSettings ? collectSettings() : QMultiHash<QString, QString>();
     if (!UserSettings::writeProfileFile(ProfileFile::profilePath(name), values,
                                         descriptionEdit->toPlainText())) {
         // Nothing is lost: the dialog stays open with what was typed.

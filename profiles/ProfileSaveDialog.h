@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
+#include <QMultiHash>
+#include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QDialogButtonBox;
 class QLineEdit;
 class QTextEdit;
-class Tab;
 
 // Saves the current state of all tabs as a new profile under a name and an
 // optional description. OK is enabled only for an acceptable name.
@@ -16,8 +18,13 @@ class ProfileSaveDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `tabs` is the main window's list of tabs; it outlives the dialog.
-    ProfileSaveDialog(const QList<Tab*>& tabs, QWidget* parent = nullptr);
+    // What a profile stores: the settings of the main window's tabs, as
+    // Apply would write them.
+    using Collector = std::function<QMultiHash<QString, QString>()>;
+
+    // `collectSettings` gives the values to save; it stays valid as long as
+    // the dialog.
+    explicit ProfileSaveDialog(Collector collectSettings, QWidget* parent = nullptr);
 
     // "Factory Default" in any of the panel's languages, ignoring case and
     // surplus white space.
@@ -57,5 +64,5 @@ private:
     // False when the limit message was shown instead.
     bool prepare();
 
-    const QList<Tab*>& tabs;
+    Collector collectSettings;
 };

@@ -13,7 +13,7 @@ const QString bookletKeyword = QStringLiteral("SVBooklet");
 const QString foldKeyword = QStringLiteral("Fold");
 } // namespace
 
-BookletTab::BookletTab(QWidget* parent) : Tab(parent, parent)
+BookletTab::BookletTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();

@@ -87,9 +87,7 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-FinishingTab::FinishingTab(QWidget* parent) : FinishingTab(parent, parent) {}
-
-FinishingTab::FinishingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+FinishingTab::FinishingTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectFinishingSignals();

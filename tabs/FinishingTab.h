@@ -29,7 +29,6 @@ class FinishingTab : public Tab
 public:
     // Created by the main dialog, which is its parent too.
     explicit FinishingTab(QWidget* parent);
-    FinishingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;

@@ -60,7 +60,7 @@ void showBox(const QString& text)
 
 } // namespace
 
-GWLTab::GWLTab(QWidget* parent) : Tab(parent, parent)
+GWLTab::GWLTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectGatewellSignals();
@@ -150,17 +150,10 @@ void GWLTab::connectGatewellSignals()
     connect(chkBxGWLConflict, &QCheckBox::clicked, this, &GWLTab::toggleNotifications);
     connect(loginClient, &kcurl::messageReady, this, &GWLTab::verifySuccess, Qt::UniqueConnection);
     connect(loginClient, &kcurl::errorReady, this, &GWLTab::verifyFailure, Qt::UniqueConnection);
-    const bool withDialog =
-        mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0;
-    if (withDialog) {
-        connect(loginClient, SIGNAL(messageReady(QString, quint64)), mainDialog,
-                SLOT(setConstraints()), Qt::UniqueConnection);
-        connect(loginClient, SIGNAL(errorReady(QString, quint64)), mainDialog,
-                SLOT(setConstraints()), Qt::UniqueConnection);
-        for (QLineEdit* edit : {lnEditGWLServer, lnEditGWLPort, lnEditGWLUser, lnEditGWLPassword})
-            connect(edit, SIGNAL(textEdited(QString)), mainDialog, SLOT(setConstraints()),
-                    Qt::UniqueConnection);
-    }
+    requestPassOn(loginClient, SIGNAL(messageReady(QString, quint64)));
+    requestPassOn(loginClient, SIGNAL(errorReady(QString, quint64)));
+    for (QLineEdit* edit : {lnEditGWLServer, lnEditGWLPort, lnEditGWLUser, lnEditGWLPassword})
+        requestPassOn(edit, SIGNAL(textEdited(QString)));
     // The main dialog connects colorchanged() to its colour-mode handling.
 }
 

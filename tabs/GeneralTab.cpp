@@ -70,28 +70,17 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-GeneralTab::GeneralTab(QWidget* parent) : Tab(parent, parent)
+GeneralTab::GeneralTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
     layoutWidgets();
 
     // After the tab's own handling: the model is marked before these run.
-    connectToMainDialog(butGroupColorModelGeneral, SIGNAL(buttonClicked(int)),
-                        SLOT(toggleColorMode()));
-    connectToMainDialog(cmbBxMediaType, SIGNAL(currentIndexChanged(int)),
-                        SLOT(togglePublishingFronAndBackLabel()));
-}
-
-void GeneralTab::connectToMainDialog(QObject* sender, const char* signal, const char* slot)
-{
-    // SLOT() carries a code digit in front of the signature.
-    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
-    // Shown without the main dialog (a preview, a test) there is nothing to
-    // keep in step.
-    if (!mainDialog || mainDialog->metaObject()->indexOfSlot(signature.constData()) < 0)
-        return;
-    connect(sender, signal, mainDialog, slot, Qt::UniqueConnection);
+    connect(butGroupColorModelGeneral, qOverload<int>(&SolButtonGroup::buttonClicked), this,
+            &Tab::colorModeToggled, Qt::UniqueConnection);
+    connect(cmbBxMediaType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Tab::coverSourcesChanged, Qt::UniqueConnection);
 }
 
 void GeneralTab::setTabName()

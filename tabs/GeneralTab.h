@@ -56,7 +56,6 @@ private:
     void applyDuplexRule();
     void showSingleColorMode();
     void layoutWidgets();
-    void connectToMainDialog(QObject* sender, const char* signal, const char* slot);
 
     QLabel* lblPageSize = nullptr;
     ComboBoxEx* cmbBxPageSize = nullptr;

@@ -148,24 +148,11 @@ bool savesToner(const kOption* toner, const QString& keyword)
 }
 } // namespace
 
-ImagingTab::ImagingTab(QWidget* parent) : ImagingTab(parent, parent) {}
-
-ImagingTab::ImagingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+ImagingTab::ImagingTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
     layoutWidgets();
-}
-
-void ImagingTab::connectToMainDialog(QObject* sender, const char* signal, const char* slot)
-{
-    // SLOT() carries a code digit in front of the signature.
-    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
-    // Shown without the main dialog (a preview, a test) there is nothing to
-    // keep in step.
-    if (!mainDialog || mainDialog->metaObject()->indexOfSlot(signature.constData()) < 0)
-        return;
-    connect(sender, signal, mainDialog, slot, Qt::UniqueConnection);
 }
 
 void ImagingTab::setTabName()
@@ -291,15 +278,16 @@ void ImagingTab::createWidgets()
     // The tab's own reactions come before the generic marking and the
     // constraint pass, which then see the whole change.
     connect(butGroupTnlt, SIGNAL(buttonClicked(int)), this, SLOT(tonerliteButtonToggled()));
-    connectToMainDialog(butGroupTnlt, SIGNAL(buttonClicked(int)), SLOT(setConstraints()));
+    requestPassOn(butGroupTnlt, SIGNAL(buttonClicked(int)));
     connect(cmbBxTnlt, SIGNAL(currentIndexChanged(int)), this, SLOT(tonerliteComboBoxChanged()));
-    connectToMainDialog(cmbBxTnlt, SIGNAL(currentIndexChanged(int)), SLOT(setConstraints()));
+    requestPassOn(cmbBxTnlt, SIGNAL(currentIndexChanged(int)));
     connect(butAdjustment, &QPushButton::clicked, this, &ImagingTab::showAdjustmentDialog);
-    connectToMainDialog(butGroupColorModel, SIGNAL(buttonClicked(int)), SLOT(toggleColorMode()));
+    connect(butGroupColorModel, qOverload<int>(&SolButtonGroup::buttonClicked), this,
+            &Tab::colorModeToggled, Qt::UniqueConnection);
     connect(butGroupColorModel, SIGNAL(buttonClicked(int)), this, SLOT(clearDialogSettings()));
     // OK in an adjustment window marks its switches: their constraints count.
-    connectToMainDialog(adjustment, SIGNAL(accepted()), SLOT(setConstraints()));
-    connectToMainDialog(mono, SIGNAL(accepted()), SLOT(setConstraints()));
+    requestPassOn(adjustment, SIGNAL(accepted()));
+    requestPassOn(mono, SIGNAL(accepted()));
 }
 
 void ImagingTab::layoutWidgets()

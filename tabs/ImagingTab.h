@@ -34,7 +34,6 @@ class ImagingTab : public Tab
 
 public:
     explicit ImagingTab(QWidget* parent);
-    ImagingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -72,7 +71,6 @@ public slots:
 
 private:
     void layoutWidgets();
-    void connectToMainDialog(QObject* sender, const char* signal, const char* slot);
     void updateAdjustmentAvailability();
     // Why the adjustment windows are not offered on a raster queue.
     static QString adjustmentNotTakenText();

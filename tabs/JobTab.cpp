@@ -1,10 +1,12 @@
 #include "tabs/JobTab.h"
 
 #include "model/ChoiceMeaning.h"
+#include "model/EmailAddress.h"
 #include "model/JobStoredValues.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
+#include "tabs/AccountIdList.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
@@ -13,18 +15,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QRegularExpression>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -56,6 +55,9 @@ const QString applicationNameItem = QStringLiteral("Application");
 const QString customNameItem = QStringLiteral("Custom");
 const QString dateTimeItem = QStringLiteral("DateTime");
 const QString replaceItem = QStringLiteral("Replace");
+// The accounting box's items: an ID typed in, or one from the list.
+const QString specificIdItem = QStringLiteral("SpecificID");
+const QString listedIdItem = QStringLiteral("ListedID");
 
 bool showsItem(const QComboBox* box, const QString& keyword)
 {
@@ -131,14 +133,7 @@ void setValidator(QLineEdit* edit, const QString& pattern)
 }
 } // namespace
 
-bool JobTab::CustomAccountIdItem::operator<(const QTableWidgetItem& other) const
-{
-    return JobStoredValues::accountIdLess(text(), other.text());
-}
-
-JobTab::JobTab(QWidget* parent) : JobTab(parent, parent) {}
-
-JobTab::JobTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+JobTab::JobTab(QWidget* parent) : Tab(parent)
 {
     construct();
 }
@@ -331,7 +326,13 @@ void JobTab::createWidgets()
     registerSignalWidget(cmbBxAccountID);
 
     fillFixedCombos();
-    createAccountIdDialogs();
+    accountIdList = new AccountIdList(this);
+    connect(accountIdList, &AccountIdList::committed, this, [this] {
+        refillAccountIdCombo();
+        passConstraints();
+        verifySpecificJobAccountID();
+    });
+    connect(accountIdList, &AccountIdList::idDeleted, this, &JobTab::refillAccountIdCombo);
 }
 
 void JobTab::fillFixedCombos()
@@ -343,106 +344,8 @@ void JobTab::fillFixedCombos()
     ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Use job name + date and time"), dateTimeItem);
     ComboBoxEx::addChoiceItem(cmbBxOverwrite, tr("Replace existing file"), replaceItem);
     cmbBxVrManagment->clear();
-    cmbBxVrManagment->addItem(tr("Use specific account ID"));
-    cmbBxVrManagment->addItem(tr("Select account ID"));
-}
-
-void JobTab::createAccountIdDialogs()
-{
-    const Qt::WindowFlags reduced =
-        (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
-        ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-
-    listDialog = new QDialog(this, reduced);
-    listDialog->setObjectName(QStringLiteral("accountIdListDialog"));
-    listDialog->setWindowTitle(tr("Account ID"));
-    listDialog->setFixedSize(400, 200);
-    listDialog->setWindowModality(Qt::WindowModal);
-
-    tblCustomAccountID = new QTableWidget(0, 2, listDialog);
-    tblCustomAccountID->setAccessibleName(tr("Account ID"));
-    tblCustomAccountID->setObjectName(QStringLiteral("tblCustomAccountID"));
-    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    tblCustomAccountID->setColumnWidth(0, 143);
-    tblCustomAccountID->setColumnWidth(1, 142);
-    tblCustomAccountID->verticalHeader()->hide();
-    tblCustomAccountID->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblCustomAccountID->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblCustomAccountID->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblCustomAccountID->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblCustomAccountID->horizontalHeader()->setStretchLastSection(true);
-    tblCustomAccountID->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tblCustomAccountID->setTabKeyNavigation(false);
-    tblCustomAccountID->setStyleSheet(QStringLiteral(
-        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
-    tblCustomAccountID->setSortingEnabled(true);
-    tblCustomAccountID->sortByColumn(0, Qt::AscendingOrder);
-
-    butNewCustomAccountID = new QPushButton(tr("New"), listDialog);
-    butNewCustomAccountID->setObjectName(QStringLiteral("butNewCustomAccountID"));
-    butEditCustomAccountID = new QPushButton(tr("Edit"), listDialog);
-    butEditCustomAccountID->setObjectName(QStringLiteral("butEditCustomAccountID"));
-    butDeleteCustomAccountID = new QPushButton(tr("Delete"), listDialog);
-    butDeleteCustomAccountID->setObjectName(QStringLiteral("butDeleteCustomAccountID"));
-    butBoxCustomAccountID =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, listDialog);
-    butBoxCustomAccountID->setObjectName(QStringLiteral("butBoxCustomAccountID"));
-
-    auto* listGrid = new QGridLayout(listDialog);
-    listGrid->addWidget(tblCustomAccountID, 0, 0, 4, 2);
-    listGrid->addWidget(butNewCustomAccountID, 0, 2);
-    listGrid->addWidget(butEditCustomAccountID, 1, 2);
-    listGrid->addWidget(butDeleteCustomAccountID, 2, 2);
-    listGrid->addWidget(butBoxCustomAccountID, 4, 1, 1, 2);
-    listGrid->setRowStretch(4, 1);
-
-    idDialog = new QDialog(listDialog, reduced);
-    idDialog->setObjectName(QStringLiteral("accountIdDialog"));
-    lblAccountIdCaption =
-        newLabel(tr("Account ID:"), QStringLiteral("lblCustomAccountID"), idDialog);
-    lnEditCustomAccountID = newLineEdit(QStringLiteral("lnEditCustomAccountID"), 8, idDialog);
-    setValidator(lnEditCustomAccountID, QStringLiteral("[0-9]*"));
-    lblDescriptionCaption =
-        newLabel(tr("Description:"), QStringLiteral("lblCustomDescription"), idDialog);
-    lnEditCustomDescription =
-        newLineEdit(QStringLiteral("lnEditCustomDescription"), 32767, idDialog);
-    setValidator(lnEditCustomDescription, QStringLiteral(".{,31}"));
-    SpokenName::link(lblAccountIdCaption, lnEditCustomAccountID);
-    SpokenName::link(lblDescriptionCaption, lnEditCustomDescription);
-    refuseLineBreaks(lnEditCustomAccountID);
-    refuseLineBreaks(lnEditCustomDescription);
-    butBoxAccountIdDialog =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, idDialog);
-    butBoxAccountIdDialog->setObjectName(QStringLiteral("butBoxAccountIdDialog"));
-    auto* idGrid = new QGridLayout(idDialog);
-    idGrid->addWidget(lblAccountIdCaption, 0, 0);
-    idGrid->addWidget(lnEditCustomAccountID, 1, 0);
-    idGrid->addWidget(lblDescriptionCaption, 2, 0);
-    idGrid->addWidget(lnEditCustomDescription, 3, 0);
-    idGrid->addWidget(butBoxAccountIdDialog, 4, 0);
-
-    connect(tblCustomAccountID, &QTableWidget::itemSelectionChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(tblCustomAccountID, &QTableWidget::cellDoubleClicked, this,
-            &JobTab::customAccountIDDoubleClicked);
-    connect(butNewCustomAccountID, &QPushButton::clicked, this,
-            &JobTab::showNewCustomAccountIDDialog);
-    connect(butEditCustomAccountID, &QPushButton::clicked, this, &JobTab::editCustomAccountID);
-    connect(butDeleteCustomAccountID, &QPushButton::clicked, this, &JobTab::deleteCustomAccountID);
-    connect(butBoxCustomAccountID, &QDialogButtonBox::accepted, this, [this] {
-        saveTempAccountIDs();
-        passConstraints();
-        verifySpecificJobAccountID();
-    });
-    connect(butBoxCustomAccountID, &QDialogButtonBox::rejected, listDialog, &QDialog::hide);
-    connect(lnEditCustomAccountID, &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(lnEditCustomDescription, &QLineEdit::textChanged, this,
-            &JobTab::checkCustomIDButtonStates);
-    connect(butBoxAccountIdDialog, &QDialogButtonBox::accepted, this,
-            &JobTab::createNewCustomAccountID);
-    connect(butBoxAccountIdDialog, &QDialogButtonBox::rejected, idDialog, &QDialog::hide);
+    ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Use specific account ID"), specificIdItem);
+    ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Select account ID"), listedIdItem);
 }
 
 void JobTab::layOut()
@@ -504,8 +407,7 @@ void JobTab::layOut()
 
 void JobTab::passConstraints()
 {
-    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
-        QMetaObject::invokeMethod(mainDialog, "setConstraints", Qt::DirectConnection);
+    emit constraintPassRequested();
 }
 
 void JobTab::connectOwnWidgetsFirst()
@@ -523,11 +425,7 @@ void JobTab::connectOwnWidgetsFirst()
         passConstraints();
         verifySpecificJobAccountID();
     });
-    connect(butAccountID, &QPushButton::clicked, this, [this] {
-        showCustomAccountIDDialog();
-        loadCustomIDTable();
-        checkCustomIDButtonStates();
-    });
+    connect(butAccountID, &QPushButton::clicked, accountIdList, &AccountIdList::showListDialog);
     connect(chkButUserLogin, qOverload<bool>(&SolCheckBoxButton::toggled), this, [this] {
         passConstraints();
         toggleUserLogin();
@@ -724,7 +622,7 @@ void JobTab::verifyJobStoragePasswordLineEdit()
 
 void JobTab::selectJobAccount()
 {
-    const bool specific = cmbBxVrManagment->currentIndex() == 0;
+    const bool specific = showsItem(cmbBxVrManagment, specificIdItem);
     if (!specific)
         lnEditAccountID->clear();
     lnEditAccountID->setVisible(specific);
@@ -738,7 +636,7 @@ void JobTab::refillAccountIdCombo()
     const QString selected = cmbBxAccountID->currentText();
     const bool wasBlocked = cmbBxAccountID->blockSignals(true);
     cmbBxAccountID->clear();
-    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
+    for (const QString& id : JobStoredValues::sortedAccountIds(accountIdList->ids().keys()))
         cmbBxAccountID->addItem(id);
     const int index = cmbBxAccountID->findText(selected, exactText);
     if (index >= 0)
@@ -776,21 +674,27 @@ void JobTab::jobEMailNotificationToggle(bool checked)
 void JobTab::verifyJobStorage()
 {
     setErrorMark(lblSVCollate1, QString(), false);
+    storageInvalid = false;
     if (!chkButSVCollate1->isChecked())
         return;
     const QString t = storageChoice();
     const int n = lnEditJobStorage->text().size();
     const QString codeMessage = tr("Access code must be 4 numbers in length.");
+    QString message;
     if (t == jobStorageChoice && n != 0 && n != 4) {
-        setErrorMark(lblSVCollate1, codeMessage, true);
+        message = codeMessage;
     } else if (t == privatePrintChoice) {
         const bool wrong = hasOption(enhancedPrivatePrintSwitch) ? (n != 0 && n != 4) : n != 4;
         if (wrong)
-            setErrorMark(lblSVCollate1, codeMessage, true);
+            message = codeMessage;
     } else if (t == customBoxChoice) {
         const int b = JobStoredValues::boxNumberValue(lnEditBoxNumber->text());
         if (b > 1000 || b <= 0)
-            setErrorMark(lblSVCollate1, tr("Enter a custom box number between 1 and 1000."), true);
+            message = tr("Enter a custom box number between 1 and 1000.");
+    }
+    if (!message.isEmpty()) {
+        setErrorMark(lblSVCollate1, message, true);
+        storageInvalid = true;
     }
 }
 
@@ -805,39 +709,42 @@ void JobTab::verifyJobEmail()
     if (!chkButJobEmail->isChecked()) {
         lblEmailError->hide();
         setErrorMark(lblJobEmail, QString(), false);
+        emailInvalid = false;
         return;
     }
-    const QString address = lnEditJobEmail->text();
-    if (address.contains(QLatin1Char('"'))) {
+    const EmailAddress::Verdict verdict = EmailAddress::check(lnEditJobEmail->text());
+    if (verdict == EmailAddress::Verdict::DoubleQuote) {
         // The caption is marked too: an address with a quote blocks Apply.
         const QString message = tr("Value cannot contain the double quote (\") character.");
         lblEmailError->setText(message);
         lblEmailError->show();
         setErrorMark(lblJobEmail, message, true);
+        emailInvalid = true;
         return;
     }
     lblEmailError->hide();
 
-    const QByteArray bytes = address.toUtf8();
-    const int at = bytes.indexOf('@');
-    const QByteArray local = at < 0 ? QByteArray() : bytes.left(at);
-    const QByteArray domain = at < 0 ? QByteArray() : bytes.mid(at + 1);
-    const bool nonAscii = std::any_of(bytes.cbegin(), bytes.cend(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 128; });
     QString message;
-    if (bytes.isEmpty())
+    switch (verdict) {
+    case EmailAddress::Verdict::Empty:
         message = tr("Enter a valid e-mail address.");
-    else if (at < 0)
-        message = emailFormatMessage();
-    else if (bytes.contains(' '))
+        break;
+    case EmailAddress::Verdict::Spaces:
         message = tr("E-mail address cannot contain any spaces.");
-    else if (nonAscii)
+        break;
+    case EmailAddress::Verdict::NonAscii:
         message = tr("E-mail address should use only ASCII characters.");
-    else if (at == 0 || at == bytes.size() - 1 || bytes.indexOf('@', at + 1) >= 0 ||
-             local.endsWith('.') || local.startsWith('.') || bytes.contains("..") ||
-             !domain.contains('.') || bytes.endsWith('.'))
+        break;
+    case EmailAddress::Verdict::NoAt:
+    case EmailAddress::Verdict::Malformed:
         message = emailFormatMessage();
+        break;
+    case EmailAddress::Verdict::Valid:
+    case EmailAddress::Verdict::DoubleQuote:
+        break;
+    }
     setErrorMark(lblJobEmail, message, !message.isEmpty());
+    emailInvalid = !message.isEmpty();
 }
 
 void JobTab::verifyjobName()
@@ -854,15 +761,15 @@ void JobTab::verifySpecificJobAccountID()
 {
     if (!chkButVrManagment->isChecked()) {
         lnEditAccountID->clear();
-        setErrorMark(lblVrManagment, QString(), false);
+        markAccounting(QString());
         return;
     }
-    if (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty())
-        setErrorMark(lblVrManagment, tr("Account ID must be 1 to 8 numbers in length"), true);
-    else if (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty())
-        setErrorMark(lblVrManagment, tr("You must add an account ID to the list."), true);
+    if (showsItem(cmbBxVrManagment, specificIdItem) && lnEditAccountID->text().isEmpty())
+        markAccounting(tr("Account ID must be 1 to 8 numbers in length"));
+    else if (showsItem(cmbBxVrManagment, listedIdItem) && cmbBxAccountID->currentText().isEmpty())
+        markAccounting(tr("You must add an account ID to the list."));
     else
-        setErrorMark(lblVrManagment, QString(), false);
+        markAccounting(QString());
 }
 
 void JobTab::verifyUserLogin()
@@ -870,12 +777,23 @@ void JobTab::verifyUserLogin()
     const bool on = chkButUserLogin->isChecked();
     if (on && (lnEditLoginUserName->text().contains(QLatin1Char('"')) ||
                lnEditLoginPassword->text().contains(QLatin1Char('"'))))
-        setErrorMark(lblUserLogin, tr("Value cannot contain the double quote (\") character."),
-                     true);
+        markLogin(tr("Value cannot contain the double quote (\") character."));
     else if (on && lnEditLoginUserName->text().isEmpty())
-        setErrorMark(lblUserLogin, tr("User name must be at least one character long."), true);
+        markLogin(tr("User name must be at least one character long."));
     else
-        setErrorMark(lblUserLogin, QString(), false);
+        markLogin(QString());
+}
+
+void JobTab::markAccounting(const QString& message)
+{
+    setErrorMark(lblVrManagment, message, !message.isEmpty());
+    accountingInvalid = !message.isEmpty();
+}
+
+void JobTab::markLogin(const QString& message)
+{
+    setErrorMark(lblUserLogin, message, !message.isEmpty());
+    loginInvalid = !message.isEmpty();
 }
 
 bool JobTab::customJobNameMissing() const
@@ -897,8 +815,8 @@ bool JobTab::accountingInputIncomplete() const
 {
     if (!chkButVrManagment->isChecked())
         return false;
-    return (cmbBxVrManagment->currentIndex() == 1 && cmbBxAccountID->currentText().isEmpty()) ||
-           (cmbBxVrManagment->currentIndex() == 0 && lnEditAccountID->text().isEmpty());
+    return (showsItem(cmbBxVrManagment, listedIdItem) && cmbBxAccountID->currentText().isEmpty()) ||
+           (showsItem(cmbBxVrManagment, specificIdItem) && lnEditAccountID->text().isEmpty());
 }
 
 bool JobTab::hasConstraint()
@@ -907,13 +825,11 @@ bool JobTab::hasConstraint()
         return false;
     // Every marked input blocks OK and Apply while its feature is on.
     const bool blocked =
-        (!lblSVCollate1->toolTip().isEmpty() && chkButSVCollate1->isChecked()) ||
-        (chkButJobEmail->isChecked() &&
-         (!lblJobEmail->toolTip().isEmpty() || lnEditJobEmail->text().isEmpty())) ||
-        (chkButUserLogin->isChecked() &&
-         (!lblUserLogin->toolTip().isEmpty() || lnEditLoginUserName->text().isEmpty())) ||
-        (chkButVrManagment->isChecked() && !lblVrManagment->toolTip().isEmpty()) ||
-        customJobNameMissing() || storageInputIncomplete() || accountingInputIncomplete();
+        (storageInvalid && chkButSVCollate1->isChecked()) ||
+        (chkButJobEmail->isChecked() && (emailInvalid || lnEditJobEmail->text().isEmpty())) ||
+        (chkButUserLogin->isChecked() && (loginInvalid || lnEditLoginUserName->text().isEmpty())) ||
+        (chkButVrManagment->isChecked() && accountingInvalid) || customJobNameMissing() ||
+        storageInputIncomplete() || accountingInputIncomplete();
     if (blocked) {
         constraintShown = true;
         return true;
@@ -1113,26 +1029,27 @@ void JobTab::loadJobAccounting()
     if (s != QLatin1String("Default"))
         chkButVrManagment->setChecked(true);
 
-    accountIds.clear();
+    QHash<QString, QString> ids;
     lnEditAccountID->clear();
     for (const auto& entry : stored.accountIds)
-        accountIds.insert(entry.first, entry.second);
+        ids.insert(entry.first, entry.second);
+    accountIdList->setIds(ids);
     cmbBxAccountID->clear();
     refillAccountIdCombo();
 
     const QString& a = stored.customAccountId;
-    if (!a.isEmpty() && accountIds.contains(a)) {
-        cmbBxVrManagment->setCurrentIndex(1);
+    if (!a.isEmpty() && accountIdList->ids().contains(a)) {
+        selectItem(cmbBxVrManagment, listedIdItem);
         selectText(cmbBxAccountID, a);
     } else if (!a.isEmpty()) {
         lnEditAccountID->setText(a);
-        cmbBxVrManagment->setCurrentIndex(0);
+        selectItem(cmbBxVrManagment, specificIdItem);
     } else if (o != QLatin1String("Default")) {
         lnEditAccountID->setText(JobStoredValues::accountIdFromDefault(o));
-        cmbBxVrManagment->setCurrentIndex(0);
+        selectItem(cmbBxVrManagment, specificIdItem);
     } else {
         chkButVrManagment->setChecked(false);
-        cmbBxVrManagment->setCurrentIndex(1);
+        selectItem(cmbBxVrManagment, listedIdItem);
     }
     selectJobAccount();
 }
@@ -1185,13 +1102,14 @@ void JobTab::resetUnavailable()
     for (SolCheckBoxButton* button :
          {chkButSVCollate1, chkButVrManagment, chkButUserLogin, chkButJobEmail})
         button->setChecked(false);
-    accountIds.clear();
+    accountIdList->setIds({});
     cmbBxAccountID->clear();
     lblEmailError->hide();
     customConstraints.clear();
     clearConstraintMarks();
     for (QLabel* caption : {lblSVCollate1, lblVrManagment, lblUserLogin, lblJobEmail, lblJobName})
         setErrorMark(caption, QString(), false);
+    storageInvalid = emailInvalid = loginInvalid = accountingInvalid = false;
     blockOptionSignals(false);
 }
 
@@ -1241,71 +1159,35 @@ QHash<QString, QString> JobTab::collectValues()
 
 QMultiHash<QString, QString> JobTab::extraSettings()
 {
-    QMultiHash<QString, QString> extra;
     if (!isAvailable())
-        return extra;
-    extra.insert(QStringLiteral("EMailNotification"),
-                 chkButJobEmail->isChecked() ? lnEditJobEmail->text() : QStringLiteral("off"));
-    if (showsItem(cmbBxJobName, customNameItem))
-        extra.insert(QStringLiteral("CustomJobName"), lnEditJobName->text());
-    if (showsItem(cmbBxOverwrite, replaceItem)) {
-        extra.insert(QStringLiteral("ReplaceJob"), QStringLiteral("true"));
-        extra.insert(jobDateKeyword, QStringLiteral("false"));
-    }
-
-    if (chkButSVCollate1->isChecked()) {
-        const QString t = storageChoice();
-        const QString code = lnEditJobStorage->text();
-        if (t == jobStorageChoice) {
-            extra.insert(QStringLiteral("JobStorage"), QStringLiteral("True"));
-            extra.insert(storageKeyword, QStringLiteral("JobStorage"));
-            if (code.size() == 4)
-                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == privatePrintChoice) {
-            extra.insert(QStringLiteral("PrivatePrint"), QStringLiteral("True"));
-            extra.insert(storageKeyword, QStringLiteral("Custom1"));
-            // An empty code is no code: nothing is stored for it.
-            if (code.size() == 4 || (!hasOption(enhancedPrivatePrintSwitch) && !code.isEmpty()))
-                extra.insert(QStringLiteral("AccessCode"), JobStoredValues::encryptSecret(code));
-        } else if (t == customBoxChoice) {
+        return {};
+    JobStoredValues::Entered entered;
+    entered.emailOn = chkButJobEmail->isChecked();
+    entered.email = lnEditJobEmail->text();
+    entered.customJobName = showsItem(cmbBxJobName, customNameItem);
+    entered.jobName = lnEditJobName->text();
+    entered.replaceJob = showsItem(cmbBxOverwrite, replaceItem);
+    entered.storageOn = chkButSVCollate1->isChecked();
+    if (entered.storageOn) {
+        entered.storageChoice = storageChoice();
+        entered.accessCode = lnEditJobStorage->text();
+        entered.enhancedPrivatePrint = hasOption(enhancedPrivatePrintSwitch);
+        if (entered.storageChoice == customBoxChoice)
             lnEditBoxNumber->setText(JobStoredValues::paddedBoxNumber(lnEditBoxNumber->text()));
-            extra.insert(QStringLiteral("CustomBox"), lnEditBoxNumber->text());
-            extra.insert(storageKeyword, QStringLiteral("Custom2"));
-            const QString password = lnEditBoxPassword->text();
-            extra.insert(QStringLiteral("CustomBoxPassword"),
-                         password.isEmpty() ? QString() : JobStoredValues::encryptSecret(password));
-        }
+        entered.boxNumber = lnEditBoxNumber->text();
+        entered.boxPassword = lnEditBoxPassword->text();
     }
-
-    if (hasOption(accountingKeyword)) {
-        if (!chkButVrManagment->isEnabled() || !chkButVrManagment->isChecked()) {
-            extra.insert(accountingKeyword, QStringLiteral("Default"));
-        } else {
-            QString id;
-            if (cmbBxVrManagment->currentIndex() == 0)
-                id = lnEditAccountID->text();
-            else if (cmbBxVrManagment->currentIndex() == 1)
-                id = cmbBxAccountID->currentText();
-            if (!id.isEmpty()) {
-                extra.insert(QStringLiteral("CustomAccountID"), id);
-                extra.insert(accountingKeyword, id);
-            }
-        }
-    }
-    for (const QString& id : JobStoredValues::sortedAccountIds(accountIds.keys()))
-        extra.insert(QStringLiteral("CustomAccountIDStore"),
-                     id + QLatin1Char('=') + accountIds.value(id));
-
-    if (chkButUserLogin->isChecked()) {
-        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("True"));
-        extra.insert(QStringLiteral("UserLoginName"),
-                     JobStoredValues::encryptSecret(lnEditLoginUserName->text()));
-        extra.insert(QStringLiteral("UserLoginPass"),
-                     JobStoredValues::encryptSecret(lnEditLoginPassword->text()));
-    } else {
-        extra.insert(QStringLiteral("UserLogin"), QStringLiteral("False"));
-    }
-    return extra;
+    entered.hasAccounting = hasOption(accountingKeyword);
+    entered.accountingOn = chkButVrManagment->isEnabled() && chkButVrManagment->isChecked();
+    if (showsItem(cmbBxVrManagment, specificIdItem))
+        entered.accountId = lnEditAccountID->text();
+    else if (showsItem(cmbBxVrManagment, listedIdItem))
+        entered.accountId = cmbBxAccountID->currentText();
+    entered.accountIds = accountIdList->ids();
+    entered.loginOn = chkButUserLogin->isChecked();
+    entered.userName = lnEditLoginUserName->text();
+    entered.userPassword = lnEditLoginPassword->text();
+    return JobStoredValues::settings(entered);
 }
 
 // ---------------------------------------------------------------------------
@@ -1314,18 +1196,11 @@ QMultiHash<QString, QString> JobTab::extraSettings()
 void JobTab::retranslateUi()
 {
     butAccountID->setText(tr("Account ID List"));
-    listDialog->setWindowTitle(tr("Account ID"));
-    tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    butNewCustomAccountID->setText(tr("New"));
-    butEditCustomAccountID->setText(tr("Edit"));
-    butDeleteCustomAccountID->setText(tr("Delete"));
+    accountIdList->retranslateUi();
     lblJobName->setText(tr("Job name:"));
     lblAccesCodeLabel->setText(tr("Access code:"));
     lblBoxNumber->setText(tr("Box number") + QLatin1Char(':'));
     lblBoxPassword->setText(tr("Password") + QLatin1Char(':'));
-    lblAccountIdCaption->setText(tr("Account ID:"));
-    lblDescriptionCaption->setText(tr("Description:"));
     // The three boxes start at their first item before the tab loads them.
     for (QComboBox* box :
          {static_cast<QComboBox*>(cmbBxJobName), static_cast<QComboBox*>(cmbBxOverwrite),
@@ -1338,121 +1213,4 @@ void JobTab::retranslateUi()
         box->blockSignals(false);
     enableCustomJobNameSettings(cmbBxJobName->currentIndex());
     selectJobAccount();
-}
-
-// ---------------------------------------------------------------------------
-// The account ID list
-
-void JobTab::showCustomAccountIDDialog()
-{
-    pendingAccountIds = accountIds;
-    listDialog->show();
-}
-
-void JobTab::loadCustomIDTable()
-{
-    QHeaderView* header = tblCustomAccountID->horizontalHeader();
-    const int column = header->sortIndicatorSection();
-    const Qt::SortOrder order = header->sortIndicatorOrder();
-    tblCustomAccountID->setRowCount(0);
-    tblCustomAccountID->setSortingEnabled(false);
-    for (const QString& id : JobStoredValues::sortedAccountIds(pendingAccountIds.keys())) {
-        const int row = tblCustomAccountID->rowCount();
-        tblCustomAccountID->insertRow(row);
-        tblCustomAccountID->setItem(row, 0, new CustomAccountIdItem(id));
-        tblCustomAccountID->setItem(row, 1, new CustomAccountIdItem(pendingAccountIds.value(id)));
-    }
-    tblCustomAccountID->setSortingEnabled(true);
-    tblCustomAccountID->sortByColumn(column, order);
-}
-
-void JobTab::checkCustomIDButtonStates()
-{
-    const bool current =
-        tblCustomAccountID->rowCount() > 0 && tblCustomAccountID->currentRow() >= 0;
-    butEditCustomAccountID->setEnabled(current);
-    butDeleteCustomAccountID->setEnabled(current);
-}
-
-void JobTab::showNewCustomAccountIDDialog()
-{
-    idDialog->setWindowTitle(tr("New Account ID"));
-    lnEditCustomAccountID->setEnabled(true);
-    lnEditCustomAccountID->clear();
-    lnEditCustomDescription->clear();
-    idDialog->setWindowModality(Qt::WindowModal);
-    idDialog->setFixedSize(300, 165);
-    idDialog->adjustSize();
-    idDialog->show();
-    newAccountIdMode = true;
-    editedAccountId.clear();
-}
-
-void JobTab::editCustomAccountID()
-{
-    const int row = tblCustomAccountID->currentRow();
-    if (row < 0)
-        return;
-    idDialog->setWindowTitle(tr("Edit Account ID"));
-    QTableWidgetItem* id = tblCustomAccountID->item(row, 0);
-    QTableWidgetItem* description = tblCustomAccountID->item(row, 1);
-    lnEditCustomAccountID->setText(id ? id->text() : QString());
-    lnEditCustomDescription->setText(description ? description->text() : QString());
-    idDialog->setWindowModality(Qt::WindowModal);
-    idDialog->show();
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    newAccountIdMode = false;
-    editedAccountId = lnEditCustomAccountID->text();
-}
-
-void JobTab::customAccountIDDoubleClicked(int row, int column)
-{
-    Q_UNUSED(row);
-    Q_UNUSED(column);
-    editCustomAccountID();
-}
-
-void JobTab::createNewCustomAccountID()
-{
-    const QString id = lnEditCustomAccountID->text();
-    const bool changed = !newAccountIdMode && editedAccountId != id;
-    if (id.isEmpty()) {
-        QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
-                        tr("Account ID must be 1 to 8 numbers in length"), QMessageBox::Ok);
-        box.exec();
-        return;
-    }
-    if (pendingAccountIds.contains(id)) {
-        if (newAccountIdMode || changed) {
-            QMessageBox box(QMessageBox::NoIcon, tr("Account ID Error"),
-                            tr("This Account ID already exists."), QMessageBox::Ok);
-            box.exec();
-            return;
-        }
-    } else if (changed) {
-        pendingAccountIds.remove(editedAccountId);
-    }
-    pendingAccountIds.insert(id, lnEditCustomDescription->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    idDialog->close();
-}
-
-void JobTab::deleteCustomAccountID()
-{
-    const int row = tblCustomAccountID->currentRow();
-    QTableWidgetItem* item = row >= 0 ? tblCustomAccountID->item(row, 0) : nullptr;
-    if (item)
-        pendingAccountIds.remove(item->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    refillAccountIdCombo();
-}
-
-void JobTab::saveTempAccountIDs()
-{
-    accountIds = pendingAccountIds;
-    listDialog->hide();
-    refillAccountIdCombo();
 }

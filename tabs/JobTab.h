@@ -2,16 +2,15 @@
 
 #include "ui/Tab.h"
 
+#include "tabs/AccountIdList.h"
+
 #include <QHash>
-#include <QTableWidgetItem>
 
 class ComboBoxEx;
 class QDialog;
-class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class SolCheckBoxButton;
 
 // The "Job" tab: job storage (proof and hold, private print with an access
@@ -24,23 +23,13 @@ class SolCheckBoxButton;
 // stores the text as extra settings. Access codes, box passwords and the
 // login go through the credential cipher.
 //
-// The account ID list is edited in two dialogs of the tab on a working copy
-// that becomes the tab's list only when the list dialog is confirmed.
+// The account ID list, with its two dialogs, is an AccountIdList of the tab.
 class JobTab : public Tab
 {
     Q_OBJECT
 
 public:
     explicit JobTab(QWidget* parent);
-    JobTab(QObject* dialog, QWidget* parent);
-
-    // Sorts account IDs of digits only by length, then by character.
-    class CustomAccountIdItem : public QTableWidgetItem
-    {
-    public:
-        using QTableWidgetItem::QTableWidgetItem;
-        bool operator<(const QTableWidgetItem& other) const override;
-    };
 
     void setTabName() override;
     void createWidgets() override;
@@ -61,9 +50,9 @@ public:
     void resetUnavailable() override;
 
     // The committed account ID list: ID -> description.
-    QHash<QString, QString> committedAccountIds() const { return accountIds; }
-    QDialog* accountIdListDialog() const { return listDialog; }
-    QDialog* accountIdDialog() const { return idDialog; }
+    QHash<QString, QString> committedAccountIds() const { return accountIdList->ids(); }
+    QDialog* accountIdListDialog() const { return accountIdList->listDialogWindow(); }
+    QDialog* accountIdDialog() const { return accountIdList->idDialogWindow(); }
     ComboBoxEx* storageComboBox() const { return cmbBxSVCollate1; }
     QLabel* emailErrorLabel() const { return lblEmailError; }
 
@@ -82,20 +71,8 @@ protected slots:
     void jobEMailNotificationToggle(bool checked);
     void selectJobAccount();
 
-    // The account ID list dialogs.
-    void showCustomAccountIDDialog();
-    void loadCustomIDTable();
-    void checkCustomIDButtonStates();
-    void showNewCustomAccountIDDialog();
-    void editCustomAccountID();
-    void customAccountIDDoubleClicked(int row, int column);
-    void createNewCustomAccountID();
-    void deleteCustomAccountID();
-    void saveTempAccountIDs();
-
 private:
     void construct();
-    void createAccountIdDialogs();
     void layOut();
     void connectOwnWidgetsFirst();
     void connectOwnWidgetsLast();
@@ -119,12 +96,20 @@ private:
     bool customJobNameMissing() const;
     bool storageInputIncomplete() const;
     bool accountingInputIncomplete() const;
+    // The error mark of the accounting and login sections: on with a
+    // message, off without one.
+    void markAccounting(const QString& message);
+    void markLogin(const QString& message);
     void selectText(QComboBox* box, const QString& text);
 
-    QHash<QString, QString> accountIds;
-    QHash<QString, QString> pendingAccountIds;
-    bool newAccountIdMode = false;
-    QString editedAccountId;
+    AccountIdList* accountIdList = nullptr;
+
+    // Whether each section's input was found invalid by its last check
+    // (its caption then carries the error mark).
+    bool storageInvalid = false;
+    bool emailInvalid = false;
+    bool loginInvalid = false;
+    bool accountingInvalid = false;
 
     QLabel* lblSVCollate1 = nullptr;
     SolCheckBoxButton* chkButSVCollate1 = nullptr;
@@ -161,17 +146,4 @@ private:
     SolCheckBoxButton* chkButJobEmail = nullptr;
     QLineEdit* lnEditJobEmail = nullptr;
     QLabel* lblEmailError = nullptr;
-
-    QDialog* listDialog = nullptr;
-    QTableWidget* tblCustomAccountID = nullptr;
-    QPushButton* butNewCustomAccountID = nullptr;
-    QPushButton* butEditCustomAccountID = nullptr;
-    QPushButton* butDeleteCustomAccountID = nullptr;
-    QDialogButtonBox* butBoxCustomAccountID = nullptr;
-    QDialog* idDialog = nullptr;
-    QLabel* lblAccountIdCaption = nullptr;
-    QLineEdit* lnEditCustomAccountID = nullptr;
-    QLabel* lblDescriptionCaption = nullptr;
-    QLineEdit* lnEditCustomDescription = nullptr;
-    QDialogButtonBox* butBoxAccountIdDialog = nullptr;
 };

@@ -36,7 +36,7 @@ bool isTrueFalseOption(kOption* option)
 }
 } // namespace
 
-PrinterTab::PrinterTab(QWidget* parent) : Tab(parent, parent)
+PrinterTab::PrinterTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -143,11 +143,7 @@ void PrinterTab::createWidgets()
             ranges.first().topRow() != printerTable->currentRow())
             printerTable->setCurrentCell(ranges.first().topRow(), 0);
     });
-    if (mainDialog &&
-        mainDialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0) {
-        connect(printerTable, SIGNAL(currentCellChanged(int, int, int, int)), mainDialog,
-                SLOT(printerChanged(int, int, int, int)));
-    }
+    connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::printerRowChanged);
 }
 
 bool PrinterTab::eventFilter(QObject* watched, QEvent* event)
@@ -188,9 +184,7 @@ void PrinterTab::connectComboBox(QComboBox* box)
             Qt::UniqueConnection);
     connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(enableOptions()),
             Qt::UniqueConnection);
-    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
-        connect(box, SIGNAL(currentIndexChanged(int)), mainDialog, SLOT(setConstraints()),
-                Qt::UniqueConnection);
+    requestPassOn(box, SIGNAL(currentIndexChanged(int)));
 }
 
 void PrinterTab::connectCheckBox(QCheckBox* box)
@@ -198,9 +192,7 @@ void PrinterTab::connectCheckBox(QCheckBox* box)
     connect(box, SIGNAL(stateChanged(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
     connect(box, SIGNAL(stateChanged(int)), this, SLOT(checkForChanges(int)), Qt::UniqueConnection);
     connect(box, SIGNAL(stateChanged(int)), this, SLOT(enableOptions()), Qt::UniqueConnection);
-    if (mainDialog && mainDialog->metaObject()->indexOfSlot("setConstraints()") >= 0)
-        connect(box, SIGNAL(stateChanged(int)), mainDialog, SLOT(setConstraints()),
-                Qt::UniqueConnection);
+    requestPassOn(box, SIGNAL(stateChanged(int)));
 }
 
 void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)

@@ -50,6 +50,12 @@ public slots:
     void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
     void checkForChanges(int value);
 
+signals:
+    // The queue table's current cell moved (row, column, previous row,
+    // previous column), after the tab selected that row's queue: the main
+    // dialog reacts with its printerChanged().
+    void printerRowChanged(int row, int column, int previousRow, int previousColumn);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

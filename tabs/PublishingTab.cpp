@@ -65,9 +65,7 @@ QString trueOrFalse(bool on)
 }
 } // namespace
 
-PublishingTab::PublishingTab(QWidget* parent) : PublishingTab(parent, parent) {}
-
-PublishingTab::PublishingTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+PublishingTab::PublishingTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();
@@ -280,33 +278,23 @@ void PublishingTab::layOut()
     box->addLayout(right);
 }
 
-void PublishingTab::connectToDialog(QObject* sender, const char* signal, const char* slot,
-                                    Qt::ConnectionType type)
-{
-    // A tab shown without the main window (a test) simply has no dialog.
-    const QByteArray wanted = QMetaObject::normalizedSignature(slot + 1);
-    if (!mainDialog || mainDialog->metaObject()->indexOfSlot(wanted.constData()) < 0)
-        return;
-    connect(sender, signal, mainDialog, slot, type);
-}
-
 void PublishingTab::connectFeatureWidgets()
 {
     connect(chkButCvr, SIGNAL(toggled(bool)), this, SLOT(coverModeToggled(bool)));
-    connectToDialog(chkButCvr, SIGNAL(toggled(bool)), SLOT(setConstraints()));
+    requestPassOn(chkButCvr, SIGNAL(toggled(bool)), Qt::AutoConnection);
     for (QRadioButton* radio : {rdButCvrFront, rdButCvrFrontBack}) {
         connect(radio, &QRadioButton::toggled, this,
                 &PublishingTab::coverRadioButtonSelectionChanged);
-        connectToDialog(radio, SIGNAL(toggled(bool)), SLOT(setConstraints()), Qt::UniqueConnection);
+        requestPassOn(radio, SIGNAL(toggled(bool)));
     }
     for (ComboBoxEx* box : {cmbBxCvrM, cmbBxBackCvrM})
-        connectToDialog(box, SIGNAL(currentIndexChanged(int)),
-                        SLOT(togglePublishingFronAndBackLabel()));
-    connectToDialog(chkButTint, SIGNAL(toggled(bool)), SLOT(setConstraints()));
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &Tab::coverSourcesChanged);
+    requestPassOn(chkButTint, SIGNAL(toggled(bool)), Qt::AutoConnection);
     connect(chkButTint, SIGNAL(toggled(bool)), this, SLOT(interleaveToggled(bool)));
     connect(chkButPins, SIGNAL(toggled(bool)), this, SLOT(pageInsertToggled(bool)));
     connect(lnEditPinsPage, &QLineEdit::textEdited, this, &PublishingTab::checkPageInsertInputText);
-    connectToDialog(lnEditPinsPage, SIGNAL(textEdited(QString)), SLOT(setConstraints()));
+    requestPassOn(lnEditPinsPage, SIGNAL(textEdited(QString)), Qt::AutoConnection);
     // The first page allowed depends on the front cover's sides.
     for (QCheckBox* box : {chkBxCvrFrontIn, chkBxCvrFrontOut})
         connect(box, &QCheckBox::stateChanged, this, &PublishingTab::checkPageInsertInputText);
@@ -644,9 +632,7 @@ void PublishingTab::coverRadioButtonSelectionChanged()
         cmbBxBackCvrM->setEnabled(true);
     }
     // The side captions follow the sources now in use, not only their changes.
-    const char* const followSources = "togglePublishingFronAndBackLabel()";
-    if (mainDialog && mainDialog->metaObject()->indexOfSlot(followSources) >= 0)
-        QMetaObject::invokeMethod(mainDialog, "togglePublishingFronAndBackLabel");
+    emit coverSourcesChanged();
 }
 
 void PublishingTab::coverModeToggled(bool toggleState)

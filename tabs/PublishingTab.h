@@ -26,8 +26,6 @@ class PublishingTab : public Tab
 
 public:
     explicit PublishingTab(QWidget* parent);
-    // `dialog` runs the constraint passes; `parent` holds the tab.
-    PublishingTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;
@@ -91,8 +89,6 @@ private:
     void translateTexts();
     void layOut();
     void connectFeatureWidgets();
-    void connectToDialog(QObject* sender, const char* signal, const char* slot,
-                         Qt::ConnectionType type = Qt::AutoConnection);
     void updateBackCoverRow();
     void loadCoverMode();
     void loadPageInsert();

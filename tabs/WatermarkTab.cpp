@@ -103,9 +103,7 @@ QString nameFromPpdDefault()
 }
 } // namespace
 
-WatermarkTab::WatermarkTab(QWidget* parent) : WatermarkTab(parent, parent) {}
-
-WatermarkTab::WatermarkTab(QObject* dialog, QWidget* parent) : Tab(dialog, parent)
+WatermarkTab::WatermarkTab(QWidget* parent) : Tab(parent)
 {
     createWidgets();
     connectOptionWidgets();

@@ -29,8 +29,6 @@ class WatermarkTab : public Tab
 
 public:
     explicit WatermarkTab(QWidget* parent);
-    // `dialog` runs the constraint passes; `parent` holds the tab.
-    WatermarkTab(QObject* dialog, QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;

@@ -78,6 +78,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 
     // 7. The tabs, in strip order. A new feature tab is one more line here.
     printerTab = addTab(new PrinterTab(this));
+    connect(printerTab, &PrinterTab::printerRowChanged, this, &SolDialog::printerChanged);
     generalTab = addTab(new GeneralTab(this));
     bookletTab = addTab(new BookletTab(this));
     finishingTab = addTab(new FinishingTab(this));
@@ -96,9 +97,11 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
     profilesButton->setEnabled(false);
-    // The profile dialogs save and load what every tab of `tabs` stores.
-    profileSaveDialog = new ProfileSaveDialog(tabs, this);
-    profileDialog = new ProfileDialog(tabs, this);
+    // The profile dialogs save what every tab of `tabs` stores, and only
+    // while the last constraint pass found no conflict.
+    const auto collectSettings = [this] { return collectAllSettings(tabs); };
+    profileSaveDialog = new ProfileSaveDialog(collectSettings, this);
+    profileDialog = new ProfileDialog(collectSettings, &SolDialog::settingsValid, this);
     connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
     connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
     connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
@@ -180,12 +183,23 @@ void SolDialog::keyPressEvent(QKeyEvent* event)
 template <class T> T* SolDialog::addTab(T* tab)
 {
     tabs.append(tab);
+    connectTab(tab);
     return tab;
+}
+
+void SolDialog::connectTab(Tab* tab)
+{
+    connect(tab, &Tab::constraintPassRequested, this, &SolDialog::setConstraints,
+            Qt::UniqueConnection);
+    connect(tab, &Tab::colorModeToggled, this, &SolDialog::toggleColorMode, Qt::UniqueConnection);
+    connect(tab, &Tab::coverSourcesChanged, this, &SolDialog::togglePublishingFronAndBackLabel,
+            Qt::UniqueConnection);
 }
 
 int SolDialog::appendTab(Tab* tab)
 {
     tabs.append(tab);
+    connectTab(tab);
     const int index = tabWidget->addTab(tab, tab->tabIcon(), tab->tabName());
     applyAvailability(index);
     return index;
@@ -352,16 +366,18 @@ void SolDialog::setConstraints()
 
 void SolDialog::toggleColorMode()
 {
+    // The Basic and Imaging tabs ask when their colour group was clicked;
+    // anyone else is the print-management policy.
     SolButtonGroup* basicGroup = generalTab ? generalTab->colorModeGroup() : nullptr;
     SolButtonGroup* imagingGroup = imagingTab ? imagingTab->colorModeGroup() : nullptr;
     QObject* source = sender();
 
-    if (basicGroup && source == basicGroup) {
+    if (basicGroup && source == generalTab) {
         if (imagingGroup) {
             imagingGroup->setButton(basicGroup->checkedIndex());
             imagingTab->clearDialogSettings();
         }
-    } else if (imagingGroup && source == imagingGroup) {
+    } else if (imagingGroup && source == imagingTab) {
         if (basicGroup)
             basicGroup->setButton(imagingGroup->checkedIndex());
     } else if (imagingTab) {

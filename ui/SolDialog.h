@@ -30,8 +30,9 @@ class WatermarkTab;
 // every change of an option widget, and applies the settings.
 //
 // The tabs live in `tabs` in strip order; each one joins the window with one
-// line in the constructor (see addTab()) and is also held by its type, which
-// is how the colour and cover-caption slots reach the tabs they keep in step.
+// line in the constructor (see addTab(), which connects the tab's signals to
+// the window's slots) and is also held by its type, which is how the colour
+// and cover-caption slots reach the tabs they keep in step.
 class SolDialog : public QDialog
 {
     Q_OBJECT
@@ -102,6 +103,9 @@ private slots:
 
 private:
     template <class T> T* addTab(T* tab);
+    // The tab's requests (constraint pass, colour mode, cover captions)
+    // reach this window's slots.
+    void connectTab(Tab* tab);
     void applyAvailability(int index);
     void applyAvailabilityOfAllTabs();
     void enableMainButtons(bool enabled);

@@ -1,12 +1,19 @@
 #include "ui/Tab.h"
 
 #include "model/ChoiceMeaning.h"
+#include "model/ConstraintReason.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
+#include "ui/ButtonGroupBinding.h"
 #include "ui/CaptionMark.h"
+#include "ui/CheckBoxBinding.h"
+#include "ui/CheckButtonBinding.h"
+#include "ui/ComboBoxBinding.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/LineBreakFilter.h"
+#include "ui/OptionBinding.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
@@ -16,16 +23,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QValidator>
 
 namespace {
-const QString trueKeyword = QStringLiteral("True");
-const QString falseKeyword = QStringLiteral("False");
 const QString toolTipStyle = QStringLiteral(
     "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 
@@ -43,53 +45,9 @@ QString literalButtonText(const QString& text)
     return escaped;
 }
 
-// Sets a check box without telling anyone: the caller marks the model itself.
-void setCheckedSilently(QCheckBox* box, bool checked)
-{
-    const bool wasBlocked = box->blockSignals(true);
-    box->setChecked(checked);
-    box->blockSignals(wasBlocked);
-}
-
-// Replaces each run of CR and LF by a blank, then asks the edit's own
-// validator (if it had one).
-class LineBreakFilter : public QValidator
-{
-public:
-    LineBreakFilter(const QValidator* own, QObject* parent) : QValidator(parent), inner(own) {}
-
-    State validate(QString& input, int& pos) const override
-    {
-        static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
-        if (input.contains(QLatin1Char('\r')) || input.contains(QLatin1Char('\n'))) {
-            const QString head = input.left(pos).replace(lineBreaks, QStringLiteral(" "));
-            input.replace(lineBreaks, QStringLiteral(" "));
-            pos = qBound(0, head.size(), input.size());
-        }
-        return inner ? inner->validate(input, pos) : Acceptable;
-    }
-
-    void fixup(QString& input) const override
-    {
-        if (inner)
-            inner->fixup(input);
-    }
-
-private:
-    QPointer<const QValidator> inner;
-};
-
-void setCheckedSilently(SolCheckBoxButton* button, bool checked)
-{
-    // The inner check box still switches the dependents; only the button's
-    // own signals stay quiet.
-    const bool wasBlocked = button->blockSignals(true);
-    button->setChecked(checked);
-    button->blockSignals(wasBlocked);
-}
 } // namespace
 
-Tab::Tab(QObject* dialog, QWidget* parent) : QWidget(parent), mainDialog(dialog)
+Tab::Tab(QWidget* parent) : QWidget(parent)
 {
     setStyleSheet(QStringLiteral("ComboBoxEx{ margin-bottom: 8px }"
                                  "SolButtonGroup{ margin-bottom: 8px }"
@@ -224,21 +182,21 @@ OptionChoice* Tab::offChoiceOf(SolCheckBoxButton* button, QWidget* dependent, kO
 
 QString Tab::widgetValue(QWidget* widget, kOption* option)
 {
-    if (!option)
+    if (!option || !widget)
         return QString();
-    if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
-        OptionChoice* choice = choiceOfItem(combo, combo->currentIndex(), option);
-        return choice ? choice->keyword() : QString();
-    }
-    if (auto* box = qobject_cast<QCheckBox*>(widget))
-        return box->isChecked() ? trueKeyword : falseKeyword;
-    if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
-        return button->isChecked() ? trueKeyword : falseKeyword;
-    if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
-        OptionChoice* choice = choiceOfButton(group, group->checkedIndex(), option);
-        return choice ? choice->keyword() : QString();
-    }
-    return QString();
+    return OptionBinding::forWidget(widget)->value(option);
+}
+
+OptionBinding* Tab::binding(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    auto it = bindings.find(widget);
+    // A widget made after connectOptionWidgets() (or a new one where a
+    // destroyed one was) gets its binding now.
+    if (it == bindings.end() || it->second->widget() != widget)
+        it = bindings.insert_or_assign(widget, OptionBinding::forWidget(widget)).first;
+    return it->second.get();
 }
 
 QString Tab::storedValue(const QString& keyword) const
@@ -254,38 +212,22 @@ QStringList Tab::storedValues(const QString& keyword) const
 // ---------------------------------------------------------------------------
 // Connections and signal blocking
 
-void Tab::connectToConstraints(QObject* sender, const char* signal)
+void Tab::requestPassOn(QObject* sender, const char* signal, Qt::ConnectionType type)
 {
-    // The main dialog runs the constraint pass; a tab shown elsewhere (a
-    // preview, a test) simply has no pass to run.
-    if (!mainDialog || mainDialog->metaObject()->indexOfSlot("setConstraints()") < 0)
-        return;
-    connect(sender, signal, mainDialog, SLOT(setConstraints()), Qt::UniqueConnection);
+    // The main dialog runs the pass; a tab shown elsewhere (a preview, a
+    // test) simply has no one listening.
+    connect(sender, signal, this, SIGNAL(constraintPassRequested()), type);
 }
 
 void Tab::connectOptionWidgets()
 {
-    for (QWidget* widget : qAsConst(optionWidgets)) {
-        if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
-            connectComboBox(combo);
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            connectCheckBox(box);
-        } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
-            connectButtonGroup(group);
-        } else if (qobject_cast<SolCheckBoxButton*>(widget)) {
-            connect(widget, SIGNAL(toggled(int)), this, SLOT(markOption(int)),
-                    Qt::UniqueConnection);
-            connectToConstraints(widget, SIGNAL(toggled(int)));
-        } else if (qobject_cast<QRadioButton*>(widget)) {
-            connect(widget, SIGNAL(toggled(bool)), this, SLOT(markOption(bool)),
-                    Qt::UniqueConnection);
-            connectToConstraints(widget, SIGNAL(toggled(bool)));
-        }
-    }
+    bindings.clear();
+    for (QWidget* widget : qAsConst(optionWidgets))
+        binding(widget)->connectTo(*this);
     for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
         connect(button, SIGNAL(toggled(bool)), this, SLOT(CheckBoxMarkConstraints()),
                 Qt::UniqueConnection);
-        connectToConstraints(button, SIGNAL(toggled(bool)));
+        requestPassOn(button, SIGNAL(toggled(bool)));
     }
 }
 
@@ -294,19 +236,19 @@ void Tab::connectComboBox(QComboBox* box)
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(markOption(int)),
             Qt::UniqueConnection);
-    connectToConstraints(box, SIGNAL(currentIndexChanged(int)));
+    requestPassOn(box, SIGNAL(currentIndexChanged(int)));
 }
 
 void Tab::connectCheckBox(QCheckBox* box)
 {
     connect(box, SIGNAL(stateChanged(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
-    connectToConstraints(box, SIGNAL(stateChanged(int)));
+    requestPassOn(box, SIGNAL(stateChanged(int)));
 }
 
 void Tab::connectButtonGroup(SolButtonGroup* group)
 {
     connect(group, SIGNAL(buttonClicked(int)), this, SLOT(markOption(int)), Qt::UniqueConnection);
-    connectToConstraints(group, SIGNAL(buttonClicked(int)));
+    requestPassOn(group, SIGNAL(buttonClicked(int)));
 }
 
 void Tab::blockOptionSignals(bool block)
@@ -336,9 +278,7 @@ void Tab::registerSignalWidget(QWidget* widget)
 
 void Tab::refuseLineBreaks(QLineEdit* edit)
 {
-    if (!edit || dynamic_cast<const LineBreakFilter*>(edit->validator()))
-        return;
-    edit->setValidator(new LineBreakFilter(edit->validator(), edit));
+    LineBreakFilter::install(edit);
 }
 
 // ---------------------------------------------------------------------------
@@ -360,21 +300,8 @@ void Tab::refresh()
 
 void Tab::loadOptions()
 {
-    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it) {
-        kOption* option = currentOption(it.key());
-        QWidget* widget = it.value();
-        if (auto* combo = qobject_cast<ComboBoxEx*>(widget)) {
-            fillComboBox(combo, option);
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            if (option)
-                loadCheckBox(box, option);
-        } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
-            loadButtonGroup(group, option);
-        } else if (auto* button = qobject_cast<SolCheckBoxButton*>(widget)) {
-            if (option)
-                loadCheckBoxButton(button, option);
-        }
-    }
+    for (auto it = optionWidgets.cbegin(); it != optionWidgets.cend(); ++it)
+        binding(it.value())->load(*this, currentOption(it.key()));
     for (SolCheckBoxButton* button : qAsConst(checkBoxButtons)) {
         matchOffChoices(button);
         button->refreshDependents();
@@ -427,45 +354,7 @@ void Tab::addComboItems(QComboBox* box, kOption* option)
 
 void Tab::selectComboChoice(QComboBox* box, kOption* option)
 {
-    int index = itemOfChoice(box, storedChoice(option));
-    if (index < 0)
-        index = itemOfChoice(box, option->defaultChoice());
-    box->setCurrentIndex(index);
-}
-
-void Tab::loadCheckBox(QCheckBox* box, kOption* option)
-{
-    OptionChoice* choice = storedChoice(option);
-    if (!choice)
-        choice = option->defaultChoice();
-    box->setChecked(choice && choice->keyword() == trueKeyword);
-}
-
-void Tab::loadButtonGroup(SolButtonGroup* group, kOption* option)
-{
-    matchButtonChoices(group, option);
-    if (!option) {
-        group->setGroupEnabled(false);
-        return;
-    }
-    group->setGroupEnabled(true);
-    OptionChoice* choice = storedChoice(option);
-    if (!choice)
-        choice = option->defaultChoice();
-    if (!choice) {
-        group->setGroupEnabled(false);
-        return;
-    }
-    if (!group->selectChoiceKeyword(choice->keyword()))
-        group->selectButton(choice->text());
-}
-
-void Tab::loadCheckBoxButton(SolCheckBoxButton* button, kOption* option)
-{
-    OptionChoice* choice = storedChoice(option);
-    if (!choice)
-        choice = option->defaultChoice();
-    button->setChecked(choice && choice->keyword() == trueKeyword);
+    ComboBoxBinding::selectStoredChoice(*this, box, option);
 }
 
 void Tab::updateOptionLabels()
@@ -525,35 +414,19 @@ void Tab::markOptionFromWidget(int value, QWidget* widget)
     kOption* option = currentOption(keywordOfWidget(widget));
     if (!option)
         return;
-
-    OptionChoice* choice = nullptr;
-    if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
-        choice = option->choiceByKeyword(button->isChecked() ? trueKeyword : falseKeyword);
-    else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
-        choice = option->choiceByKeyword(value != 0 ? trueKeyword : falseKeyword);
-    else if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
-        choice = choiceOfItem(combo, combo->currentIndex(), option);
-    else if (auto* group = qobject_cast<SolButtonGroup*>(widget))
-        choice = choiceOfButton(group, group->checkedIndex(), option);
-    else
+    OptionBinding* bound = binding(widget);
+    if (!bound->carriesChoice())
         return; // line edits and the like carry no choice
-
+    OptionChoice* choice = bound->chosenChoice(option, value);
     option->markChoice(choice ? choice : option->defaultChoice());
 }
 
 void Tab::markAllOptions()
 {
     for (QWidget* widget : qAsConst(optionWidgets)) {
-        if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
-            markOptionFromWidget(combo->currentIndex(), combo);
-        else if (auto* box = qobject_cast<QCheckBox*>(widget))
-            markOptionFromWidget(box->isChecked() ? 1 : 0, box);
-        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
-            markOptionFromWidget(radio->isChecked() ? 1 : 0, radio);
-        else if (auto* checkButton = qobject_cast<SolCheckBoxButton*>(widget))
-            markOptionFromWidget(checkButton->isChecked() ? 1 : 0, checkButton);
-        else if (qobject_cast<SolButtonGroup*>(widget))
-            markOptionFromWidget(0, widget);
+        OptionBinding* bound = binding(widget);
+        if (bound->carriesChoice())
+            markOptionFromWidget(bound->currentValue(), widget);
     }
     for (SolCheckBoxButton* button : qAsConst(checkBoxButtons))
         CheckBoxMarkConstraintsWithSender(button);
@@ -596,16 +469,7 @@ bool Tab::enableOptions()
         kOption* option = currentOption(it.key());
         if (!option)
             continue;
-        QWidget* widget = it.value();
-        bool result = false;
-        if (auto* combo = qobject_cast<ComboBoxEx*>(widget))
-            result = enableOptionsForComboBox(combo, option);
-        else if (auto* box = qobject_cast<QCheckBox*>(widget))
-            result = enableOptionsForCheckBox(box, option);
-        else if (auto* button = qobject_cast<SolCheckBoxButton*>(widget))
-            result = enableOptionsForCheckBoxButton(button, option);
-        else if (auto* group = qobject_cast<SolButtonGroup*>(widget))
-            result = enableOptionsForButtonGroup(group, option);
+        const bool result = binding(it.value())->enable(*this, option);
         changed = changed || result;
     }
     return changed;
@@ -613,41 +477,7 @@ bool Tab::enableOptions()
 
 bool Tab::enableOptionsForComboBox(ComboBoxEx* combo_box, kOption* option)
 {
-    // A box switched off (by its check button, say) is left alone.
-    if (!combo_box || !option || !combo_box->isEnabledTo(this))
-        return false;
-
-    int firstFree = -1;
-    bool currentBlocked = false;
-    for (OptionChoice* choice : option->choices()) {
-        const int index = itemOfChoice(combo_box, choice);
-        if (index < 0)
-            continue;
-        const bool constrained = choice->isConstrained();
-        if (index == combo_box->currentIndex() && constrained)
-            currentBlocked = true;
-        else if (!constrained && firstFree == -1)
-            firstFree = index;
-        setComboItemConstrained(combo_box, index, constrained,
-                                constrained ? constraintToolTip(choice) : QString());
-    }
-    if (!currentBlocked)
-        return false;
-
-    const bool wasBlocked = combo_box->blockSignals(true);
-    bool changed = false;
-    if (firstFree >= 0) {
-        combo_box->setCurrentIndex(firstFree);
-        markOptionFromWidget(firstFree, combo_box);
-        changed = true;
-    } else {
-        // Nothing is free: show the first entry and leave the model as it is.
-        combo_box->setCurrentIndex(0);
-    }
-    if (changed)
-        forcedChange(combo_box);
-    combo_box->blockSignals(wasBlocked);
-    return changed;
+    return ComboBoxBinding::followConstraints(*this, combo_box, option);
 }
 
 void Tab::applyColorModelRule(SolButtonGroup* group, int blackAndWhiteButton)
@@ -711,143 +541,17 @@ void Tab::setComboItemConstrained(QComboBox* box, int index, bool constrained,
 
 bool Tab::enableOptionsForCheckBox(QCheckBox* check_box, kOption* option)
 {
-    // The box stands for the choices "True" and "False", whatever their order.
-    if (!check_box || !option)
-        return false;
-    OptionChoice* checked = option->choiceByKeyword(trueKeyword);
-    OptionChoice* unchecked = option->choiceByKeyword(falseKeyword);
-    if (!checked && !unchecked)
-        return false;
-
-    bool changed = false;
-    if (!checked || !unchecked) {
-        // One state only: the box shows it and cannot be switched.
-        changed = check_box->isChecked() != (checked != nullptr);
-        setCheckedSilently(check_box, checked != nullptr);
-        if (changed)
-            markOptionFromWidget(checked ? 1 : 0, check_box);
-        check_box->setEnabled(false);
-        setReasonToolTip(check_box, noSuchSettingToolTip());
-    } else if (checked->isConstrained()) {
-        changed = check_box->isChecked();
-        setCheckedSilently(check_box, false);
-        if (changed)
-            markOptionFromWidget(0, check_box);
-        check_box->setEnabled(false);
-        setReasonToolTip(check_box, constraintToolTip(checked));
-    } else if (!unchecked->isConstrained()) {
-        check_box->setEnabled(true);
-        setReasonToolTip(check_box, QString());
-    } else {
-        changed = !check_box->isChecked();
-        setCheckedSilently(check_box, true);
-        if (changed)
-            markOptionFromWidget(1, check_box);
-        check_box->setEnabled(false);
-        setReasonToolTip(check_box, constraintToolTip(unchecked));
-    }
-    if (changed)
-        forcedChangeSilently(check_box);
-    return changed;
+    return CheckBoxBinding::followConstraints(*this, check_box, option);
 }
 
 bool Tab::enableOptionsForCheckBoxButton(SolCheckBoxButton* checkbox_button, kOption* option)
 {
-    if (!checkbox_button || !option)
-        return false;
-    OptionChoice* on = option->choiceByKeyword(trueKeyword);
-    OptionChoice* off = option->choiceByKeyword(falseKeyword);
-    if (!on && !off)
-        return false;
-
-    bool changed = false;
-    if (on && on->isConstrained()) {
-        changed = checkbox_button->isChecked();
-        setCheckedSilently(checkbox_button, false);
-        checkbox_button->setEnabled(false);
-        setReasonToolTip(checkbox_button, constraintToolTip(on));
-    } else if (!off || !off->isConstrained()) {
-        checkbox_button->setEnabled(true);
-        setReasonToolTip(checkbox_button, QString());
-    } else {
-        changed = !checkbox_button->isChecked();
-        setCheckedSilently(checkbox_button, true);
-        checkbox_button->setEnabled(false);
-        setReasonToolTip(checkbox_button, constraintToolTip(off));
-    }
-    if (changed) {
-        // The button's state is what gets marked, so it is set first; its
-        // dependents take their "off" choices or their own again.
-        markOptionFromWidget(checkbox_button->isChecked() ? 1 : 0, checkbox_button);
-        if (checkBoxButtons.contains(checkbox_button))
-            CheckBoxMarkConstraintsWithSender(checkbox_button);
-        forcedChangeSilently(checkbox_button);
-    }
-    return changed;
+    return CheckButtonBinding::followConstraints(*this, checkbox_button, option);
 }
 
 bool Tab::enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option)
 {
-    if (!button_group || !option)
-        return false;
-    const int buttonCount = button_group->count();
-    const OptionChoice* markedBefore = option->markedChoice();
-    const int checkedBefore = button_group->checkedIndex();
-    button_group->setGroupEnabled(true);
-    int firstFree = -1;
-    int blockedCount = 0;
-    bool markedBlocked = false;
-
-    // Buttons that stand for no choice stay disabled (see matchButtonChoices).
-    for (int i = 0; i < buttonCount; ++i) {
-        OptionChoice* choice = choiceOfButton(button_group, i, option);
-        if (!choice)
-            continue;
-        const bool constrained = choice->isConstrained();
-        button_group->enableButton(i, !constrained);
-        setReasonToolTip(button_group->button(i),
-                         constrained ? constraintToolTip(choice) : QString());
-        if (!constrained && firstFree == -1)
-            firstFree = i;
-        if (constrained)
-            ++blockedCount;
-        if (constrained && choice == option->markedChoice())
-            markedBlocked = true;
-    }
-
-    if (markedBlocked) {
-        if (firstFree == -1) {
-            option->markChoice(nullptr); // withdraws the impossible mark's effects
-        } else {
-            option->markChoice(choiceOfButton(button_group, firstFree, option));
-            button_group->setButton(firstFree);
-        }
-    }
-
-    const int n = option->choiceCount();
-    if (n > 0 && blockedCount == n) {
-        // Nothing can be chosen: the group shows and marks the first choice.
-        button_group->setGroupEnabled(false);
-        button_group->setCaptionColor(button_group->normalLabelColor());
-        OptionChoice* first = option->choices().constFirst();
-        if (option->markedChoice() != first)
-            option->markChoice(first);
-        if (!button_group->selectChoiceKeyword(first->keyword()))
-            button_group->selectButton(first->text());
-    } else if (blockedCount == n - 1) {
-        button_group->setGroupEnabled(false);
-        button_group->setCaptionColor(button_group->normalLabelColor());
-    } else {
-        button_group->setGroupEnabled(true);
-    }
-
-    // Only a move counts: a group that shows and marks the same choice as
-    // before has settled, even when that choice is forbidden.
-    const bool changed =
-        option->markedChoice() != markedBefore || button_group->checkedIndex() != checkedBefore;
-    if (changed)
-        forcedChangeSilently(button_group);
-    return changed;
+    return ButtonGroupBinding::followConstraints(*this, button_group, option);
 }
 
 void Tab::matchButtonChoices(SolButtonGroup* group, kOption* option)
@@ -900,40 +604,12 @@ QString Tab::noSuchSettingToolTip()
 
 QString Tab::reasonText(const OptionChoice* choice)
 {
-    // A switch whose choices are the bare words "True" and "False" reads as
-    // on or off.
-    if (choice->text() == QLatin1String("True") && choice->keyword() == QLatin1String("True"))
-        return tr("On");
-    if (choice->text() == QLatin1String("False") && choice->keyword() == QLatin1String("False"))
-        return tr("Off");
-    return choice->text();
+    return ConstraintReason::choiceText(choice);
 }
 
 QString Tab::constraintReason(const OptionChoice* choice)
 {
-    if (!choice)
-        return QString();
-    QStringList lines;
-    for (const OptionChoicePair& pair : choice->activeConflicts()) {
-        if (pair.option && pair.choice)
-            lines.append(
-                tr("Not available with %1: %2").arg(pair.option->text(), reasonText(pair.choice)));
-    }
-    for (const ConstraintGroup& group : choice->activeConditionGroups()) {
-        // Every pair but the last is a condition; the last is this choice.
-        if (group.size() < 2 || !group.at(0).option || !group.at(0).choice)
-            continue;
-        QString line = tr("Not available with %1: %2")
-                           .arg(group.at(0).option->text(), reasonText(group.at(0).choice));
-        for (int i = 1; i < group.size() - 1; ++i) {
-            if (group.at(i).option && group.at(i).choice)
-                line += tr(" and %1: %2")
-                            .arg(group.at(i).option->text(), reasonText(group.at(i).choice));
-        }
-        lines.append(line);
-    }
-    lines.removeDuplicates();
-    return lines.join(QLatin1Char('\n'));
+    return ConstraintReason::of(choice);
 }
 
 QString Tab::constraintToolTip(const OptionChoice* choice)

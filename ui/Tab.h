@@ -8,7 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+#include <unordered_map>
+
 class ComboBoxEx;
+class OptionBinding;
 class OptionChoice;
 class QCheckBox;
 class QComboBox;
@@ -57,11 +61,19 @@ class Tab : public QWidget
 {
     Q_OBJECT
 
+    // The bindings of the widget kinds run the generic handling of their
+    // widgets on the tab's members.
+    friend class ButtonGroupBinding;
+    friend class CheckBoxBinding;
+    friend class CheckButtonBinding;
+    friend class ComboBoxBinding;
+    friend class RadioButtonBinding;
+
 public:
-    // `mainDialog` receives every bound widget's change through its slot
-    // setConstraints(); `parent` is the widget the tab lives in. A tab that
-    // the main dialog creates passes the dialog for both.
-    Tab(QObject* mainDialog, QWidget* parent);
+    // `parent` is the widget the tab lives in. The tab asks for constraint
+    // passes and cross-tab reactions through its signals; the main dialog
+    // connects them once, when it adds the tab.
+    explicit Tab(QWidget* parent);
     ~Tab() override;
 
     // ---- What a concrete tab overrides -----------------------------------
@@ -178,9 +190,27 @@ public slots:
     void CheckBoxMarkConstraints();
     void CheckBoxMarkConstraintsWithSender(SolCheckBoxButton* check_button);
 
+signals:
+    // A bound widget changed and the tab has marked the model: the main
+    // dialog runs one constraint pass (its setConstraints()).
+    void constraintPassRequested();
+    // The tab's colour mode group was clicked: the main dialog keeps the
+    // other tab's colour mode in step (its toggleColorMode()).
+    void colorModeToggled();
+    // A media or cover source changed: the main dialog brings the
+    // Publishing tab's cover side captions in line (its
+    // togglePublishingFronAndBackLabel()).
+    void coverSourcesChanged();
+
 protected:
-    // Connects every bound widget: first to the tab's markOption, then to the
-    // main dialog's setConstraints(). Call once after createWidgets().
+    // From now on `signal` of `sender` asks for a constraint pass, after the
+    // receivers connected before (the tab's own marking among them).
+    void requestPassOn(QObject* sender, const char* signal,
+                       Qt::ConnectionType type = Qt::UniqueConnection);
+    // Connects every bound widget, through the binding of its kind: first to
+    // the tab's markOption, then to the tab's constraintPassRequested().
+    // Call once after createWidgets(), and again when the bound widgets
+    // were replaced.
     void connectOptionWidgets();
     // Captions get the option texts; missing options disable their captions.
     void updateOptionLabels();
@@ -217,7 +247,6 @@ protected:
     virtual QString storedValue(const QString& keyword) const;
     virtual QStringList storedValues(const QString& keyword) const;
 
-    QObject* mainDialog;
     QString name;
     QHash<QWidget*, QWidget*> customConstraints;
     QHash<QString, QWidget*> optionWidgets;
@@ -229,15 +258,16 @@ protected:
 private:
     QList<QPointer<QWidget>> signalWidgets;
 
+    // One binding per bound widget, made by connectOptionWidgets().
+    std::unordered_map<QWidget*, std::unique_ptr<OptionBinding>> bindings;
+
+    // The binding of a bound widget (made now if the widget is new).
+    OptionBinding* binding(QWidget* widget);
     // The choice the user's stored value names, if any.
     OptionChoice* storedChoice(kOption* option) const;
     void selectComboChoice(QComboBox* box, kOption* option);
-    void loadCheckBox(QCheckBox* box, kOption* option);
-    void loadButtonGroup(SolButtonGroup* group, kOption* option);
-    void loadCheckBoxButton(SolCheckBoxButton* button, kOption* option);
     // The reason in plain text as the widget's accessible description.
     static void setReasonDescription(QWidget* widget, const QString& toolTip);
-    void connectToConstraints(QObject* sender, const char* signal);
     // forcedChange() with the widget's own signals blocked.
     void forcedChangeSilently(QWidget* widget);
 };

@@ -1,7 +1,7 @@
 #include "tests/support/FakeFeatureTab.h"
 
 FakeFeatureTab::FakeFeatureTab(QWidget* parent, const QString& tabTitle)
-    : Tab(parent, parent), title(tabTitle)
+    : Tab(parent), title(tabTitle)
 {
     name = title;
 }

@@ -122,6 +122,7 @@ void tst_bookletab::makeTab(PrinterOptionSet* set)
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new PassRunner;
     tab = new BookletTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     dialog->tab = tab;
     booklet = qobject_cast<SolButtonGroup*>(tab->optionWidget("SVBooklet"));
     fold = qobject_cast<QCheckBox*>(tab->optionWidget("Fold"));

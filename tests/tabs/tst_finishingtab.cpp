@@ -217,6 +217,7 @@ void tst_finishingtab::makeTab(const QString& queue, const QByteArray& stored)
     }
     dialog = new DialogStub;
     tab = new FinishingTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &DialogStub::setConstraints);
     dialog->tab = tab;
     tab->refresh();
 }

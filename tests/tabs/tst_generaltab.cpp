@@ -177,6 +177,10 @@ void tst_generaltab::makeTab(PrinterOptionSet* set)
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new DialogStub;
     tab = new GeneralTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &DialogStub::setConstraints);
+    QObject::connect(tab, &Tab::colorModeToggled, dialog, &DialogStub::toggleColorMode);
+    QObject::connect(tab, &Tab::coverSourcesChanged, dialog,
+                     &DialogStub::togglePublishingFronAndBackLabel);
     dialog->tab = tab;
     tab->refresh();
     dialog->calls.clear();
@@ -235,6 +239,10 @@ void tst_generaltab::captionsAfterRefresh()
     PrinterOptionSet::setCurrentOptionSet(printerSet());
     dialog = new DialogStub;
     tab = new GeneralTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &DialogStub::setConstraints);
+    QObject::connect(tab, &Tab::colorModeToggled, dialog, &DialogStub::toggleColorMode);
+    QObject::connect(tab, &Tab::coverSourcesChanged, dialog,
+                     &DialogStub::togglePublishingFronAndBackLabel);
     auto caption = [&](const QString& keyword) {
         return qobject_cast<QLabel*>(tab->optionLabel(keyword))->text();
     };
@@ -288,6 +296,10 @@ void tst_generaltab::noDuplexShowsOff()
     PrinterOptionSet::setCurrentOptionSet(printerSet());
     dialog = new DialogStub;
     tab = new GeneralTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &DialogStub::setConstraints);
+    QObject::connect(tab, &Tab::colorModeToggled, dialog, &DialogStub::toggleColorMode);
+    QObject::connect(tab, &Tab::coverSourcesChanged, dialog,
+                     &DialogStub::togglePublishingFronAndBackLabel);
     auto* group = widget<SolButtonGroup>(tab, "Duplex");
     tab->refresh();
     QTest::mouseClick(group->button(2), Qt::LeftButton); // short edge on the first printer

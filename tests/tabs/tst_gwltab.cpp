@@ -183,6 +183,7 @@ void tst_gwltab::makeTab(const QByteArray& stored)
     }
     m_dialog = new DialogStub;
     m_tab = new GWLTab(m_dialog);
+    QObject::connect(m_tab, &Tab::constraintPassRequested, m_dialog, &DialogStub::setConstraints);
     m_dialog->tab = m_tab;
     connect(m_tab, &GWLTab::colorchanged, m_dialog, &DialogStub::toggleColorMode);
     m_tab->refresh();

@@ -146,6 +146,8 @@ void tst_imagingtab::makeTab(PrinterOptionSet* set, const QByteArray& stored)
     }
     m_dialog = new DialogStub;
     m_tab = new ImagingTab(m_dialog);
+    QObject::connect(m_tab, &Tab::constraintPassRequested, m_dialog, &DialogStub::setConstraints);
+    QObject::connect(m_tab, &Tab::colorModeToggled, m_dialog, &DialogStub::toggleColorMode);
     m_dialog->tab = m_tab;
     m_tab->refresh();
     m_dialog->setConstraints();

@@ -137,7 +137,8 @@ void tst_jobstorage::open(const QString& ppd, const QByteArray& locale, const QS
     QCoreApplication::installTranslator(m_translator.get());
     PrinterOptionSet::setCurrentOptionSet(m_set);
     m_stub = new PassStub;
-    m_tab = new JobTab(m_stub, m_stub);
+    m_tab = new JobTab(m_stub);
+    QObject::connect(m_tab, &Tab::constraintPassRequested, m_stub, &PassStub::setConstraints);
     m_stub->tab = m_tab;
     m_tab->retranslateUi();
     m_tab->refresh();

@@ -146,7 +146,8 @@ void tst_jobtab::initTestCase()
 void tst_jobtab::init()
 {
     m_stub = new DialogStub;
-    m_tab = new JobTab(m_stub, m_stub);
+    m_tab = new JobTab(m_stub);
+    QObject::connect(m_tab, &Tab::constraintPassRequested, m_stub, &DialogStub::setConstraints);
     m_stub->tab = m_tab;
     m_watcher = new ModalWatcher(this);
     UserSettings::ensureUserDirectory();

@@ -145,6 +145,7 @@ void tst_publishingtab::makeTab(const QString& fixture)
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new PassRunner;
     tab = new PublishingTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     dialog->tab = tab;
     tab->refresh();
     dialog->setConstraints();
@@ -245,6 +246,7 @@ void tst_publishingtab::availability()
     if (fixture.isEmpty()) {
         dialog = new PassRunner;
         tab = new PublishingTab(dialog);
+        QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     } else {
         makeTab(fixture);
     }

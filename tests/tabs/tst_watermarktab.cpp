@@ -185,6 +185,7 @@ void tst_watermarktab::makeTab(const QString& ppd)
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new PassRunner;
     tab = new WatermarkTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     dialog->tab = tab;
     watermark = child<SolCheckBoxButton>("chkButWatermark");
     textBox = child<ComboBoxEx>("watermarkTextBox");
@@ -448,7 +449,8 @@ void tst_watermarktab::forcedChangesActLikeClicks()
     set->addConstraint("ColorModel", "Gray", "Wren", "True");
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new PassRunner;
-    tab = new WatermarkTab(dialog, dialog);
+    tab = new WatermarkTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     dialog->tab = tab;
     watermark = child<SolCheckBoxButton>("chkButWatermark");
     textBox = child<ComboBoxEx>("watermarkTextBox");
@@ -896,6 +898,7 @@ void tst_watermarktab::printerWithoutTextOrColour()
     PrinterOptionSet::setCurrentOptionSet(set);
     dialog = new PassRunner;
     tab = new WatermarkTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassRunner::setConstraints);
     dialog->tab = tab;
     watermark = child<SolCheckBoxButton>("chkButWatermark");
     textBox = child<ComboBoxEx>("watermarkTextBox");

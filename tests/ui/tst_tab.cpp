@@ -51,8 +51,7 @@ class SampleTab : public Tab
     Q_OBJECT
 
 public:
-    explicit SampleTab(QWidget* parent) : SampleTab(parent, parent) {}
-    SampleTab(QObject* owner, QWidget* parent) : Tab(owner, parent)
+    explicit SampleTab(QWidget* parent) : Tab(parent)
     {
         createWidgets();
         connectOptionWidgets();
@@ -322,6 +321,7 @@ void tst_tab::init()
     PrinterOptionSet::setCurrentOptionSet(sampleSet());
     dialog = new PassCounter;
     tab = new SampleTab(dialog);
+    QObject::connect(tab, &Tab::constraintPassRequested, dialog, &PassCounter::setConstraints);
 }
 
 void tst_tab::cleanup()
@@ -1005,7 +1005,8 @@ void tst_tab::refuseLineBreaks()
 void tst_tab::mainDialogApartFromParent()
 {
     QWidget container;
-    auto* inner = new SampleTab(dialog, &container);
+    auto* inner = new SampleTab(&container);
+    QObject::connect(inner, &Tab::constraintPassRequested, dialog, &PassCounter::setConstraints);
     QCOMPARE(inner->parentWidget(), &container);
     inner->refresh();
     dialog->passes = 0;
