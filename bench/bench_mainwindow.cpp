@@ -11,6 +11,10 @@
 //                    floor_ms   cupsGetDests() plus one `lpstat -p` child;
 //                    x_floor    start-up / floor;
 //                    goal       (start-up - empty) / floor: at most 2.
+//                    bare_ms    a bare Qt window of the same size (a
+//                               QDialog with a QTabWidget and a
+//                               QTableWidget) to its first frame;
+//                    x_bare     start-up / bare: at most 1.5.
 //   StartUpCold/N    the same after the user's cache folder was emptied
 //                    (the first start after a change of every queue).
 //   SelectQueue/N    the Printer tab's row changes to Velora_C6020 (from
@@ -26,6 +30,14 @@
 //                    repeats and installed-printers checks, then the events
 //                    the change posted. goal = click / 16 ms: at most 1.
 //   ClickDuplex/N    the duplex group's buttons clicked in turn.
+//   ClickEveryWidget/N  every enabled option widget of every tab clicked
+//                    in turn (check boxes, radio and check buttons twice,
+//                    combo boxes to their next item and back), ten rounds;
+//                    each click timed up to the end of the events it posted.
+//                    Counters: median_ms, p90_ms, p99_ms over all clicks,
+//                    over16 (clicks over one frame), widgets; goal =
+//                    worst widget median / 8 ms: at most 1. The slowest
+//                    widgets (median of their clicks) go to standard error.
 //   AllQueueNames/N  one installed-printers query (allQueueNames).
 //   QueueStatus/N    one queue's status (queueStatus).
 //
@@ -45,7 +57,9 @@
 #include "ui/SolDialog.h"
 #include "ui/Tab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,14 +67,18 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -215,6 +233,29 @@ double timedStartUp()
     return ms;
 }
 
+// The anchor: what the toolkit needs for a window of this size with a tab
+// strip and a list, up to its first frame.
+double timedBareStartUp()
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto* dialog = new QDialog;
+    dialog->setFixedSize(800, 735);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* strip = new QTabWidget(dialog);
+    strip->setTabPosition(QTabWidget::West);
+    auto* table = new QTableWidget(0, 3, strip);
+    strip->addTab(table, QStringLiteral("Printer"));
+    layout->addWidget(strip);
+    dialog->show();
+    QCoreApplication::processEvents();
+    dialog->repaint();
+    const double ms = msSince(timer);
+    delete dialog;
+    QCoreApplication::processEvents();
+    return ms;
+}
+
 void StartUp(benchmark::State& state, bool cold)
 {
     const int count = int(state.range(0));
@@ -223,9 +264,10 @@ void StartUp(benchmark::State& state, bool cold)
         state.SkipWithError("cannot add the queues");
         return;
     }
-    double empty = 0, floor = 0, startUp = 0;
+    double empty = 0, floor = 0, startUp = 0, bare = 0;
     bool ok = true;
     for (auto _ : state) {
+        bare += timedBareStartUp();
         useScheduler(g_emptyDir);
         empty += timedStartUp();
         useScheduler(g_mainDir);
@@ -250,6 +292,8 @@ void StartUp(benchmark::State& state, bool cold)
     state.counters["floor_ms"] = floor / runs;
     state.counters["x_floor"] = startUp / floor;
     state.counters["goal"] = (startUp - empty) / floor;
+    state.counters["bare_ms"] = bare / runs;
+    state.counters["x_bare"] = startUp / bare;
 }
 
 void SelectQueue(benchmark::State& state)
@@ -394,6 +438,118 @@ void ClickDuplex(benchmark::State& state)
     state.counters["goal"] = total / double(state.iterations()) / 16.0;
 }
 
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::size_t(fraction * double(values.size() - 1) + 0.5);
+    return values.at(std::min(index, values.size() - 1));
+}
+
+// One timed click: the change and the events it posted.
+template <class Change> double timedClick(Change change)
+{
+    QElapsedTimer timer;
+    timer.start();
+    change();
+    QCoreApplication::processEvents();
+    return msSince(timer);
+}
+
+struct WidgetClicks
+{
+    QString name;
+    std::vector<double> ms;
+};
+
+// Closes any window a click opens (a message, a question), so that no
+// click waits for an answer.
+class WindowCloser : public QObject
+{
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object != window) {
+            if (auto* dialog = qobject_cast<QDialog*>(object))
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+void ClickEveryWidget(benchmark::State& state)
+{
+    if (!prepareWindow(state, int(state.range(0))))
+        return;
+    WindowCloser closer;
+    qApp->installEventFilter(&closer);
+    std::vector<WidgetClicks> widgets;
+    std::vector<double> all;
+    for (auto _ : state) {
+        widgets.clear();
+        all.clear();
+        for (Tab* tab : window->allTabs()) {
+            // Buttons that open windows (Settings..., login) are left out:
+            // only option widgets change a choice.
+            QList<QWidget*> targets;
+            for (QAbstractButton* button : tab->findChildren<QAbstractButton*>()) {
+                if (button->isCheckable())
+                    targets.append(button);
+            }
+            for (QComboBox* box : tab->findChildren<QComboBox*>())
+                targets.append(box);
+            for (QWidget* widget : targets) {
+                WidgetClicks clicks{tab->tabName() + QLatin1Char('/') + widget->objectName(), {}};
+                for (int round = 0; round < 10; ++round) {
+                    if (!widget->isEnabled())
+                        break;
+                    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                        clicks.ms.push_back(timedClick([button] { button->click(); }));
+                    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                        if (box->count() < 2)
+                            break;
+                        const int from = box->currentIndex();
+                        clicks.ms.push_back(timedClick(
+                            [box, from] { box->setCurrentIndex((from + 1) % box->count()); }));
+                        clicks.ms.push_back(
+                            timedClick([box, from] { box->setCurrentIndex(from); }));
+                    }
+                }
+                if (!clicks.ms.empty()) {
+                    all.insert(all.end(), clicks.ms.begin(), clicks.ms.end());
+                    widgets.push_back(clicks);
+                }
+            }
+        }
+        double total = 0;
+        for (double ms : all)
+            total += ms;
+        state.SetIterationTime(total / 1000.0);
+    }
+    qApp->removeEventFilter(&closer);
+    if (all.empty()) {
+        state.SkipWithError("no enabled option widget");
+        return;
+    }
+    std::sort(widgets.begin(), widgets.end(), [](const WidgetClicks& a, const WidgetClicks& b) {
+        return percentile(a.ms, 0.5) > percentile(b.ms, 0.5);
+    });
+    std::fprintf(stderr, "slowest widgets at %d queues (median of their clicks):\n",
+                 int(state.range(0)));
+    for (std::size_t i = 0; i < widgets.size() && i < 10; ++i)
+        std::fprintf(stderr, "  %-40s %6.2f ms\n", qPrintable(widgets.at(i).name),
+                     percentile(widgets.at(i).ms, 0.5));
+    state.counters["median_ms"] = percentile(all, 0.5);
+    state.counters["p90_ms"] = percentile(all, 0.9);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+    state.counters["over16"] =
+        double(std::count_if(all.begin(), all.end(), [](double ms) { return ms > 16.0; }));
+    state.counters["clicks"] = double(all.size());
+    state.counters["widgets"] = double(widgets.size());
+    state.counters["goal"] = percentile(widgets.front().ms, 0.5) / 8.0;
+}
+
 void AllQueueNames(benchmark::State& state)
 {
     if (!ensureQueues(int(state.range(0)))) {
@@ -484,6 +640,7 @@ int main(int argc, char** argv)
         add("Apply", Apply)->Iterations(1);
         add("ClickMediaType", ClickMediaType)->Iterations(20);
         add("ClickDuplex", ClickDuplex)->Iterations(20);
+        add("ClickEveryWidget", ClickEveryWidget)->Iterations(1);
         benchmark::RegisterBenchmark("AllQueueNames", AllQueueNames)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond);

@@ -28,6 +28,13 @@ struct IppDeleter
 };
 using IppPtr = std::unique_ptr<ipp_t, IppDeleter>;
 
+// A connection to a scheduler (httpConnect2), closed with httpClose.
+struct HttpCloser
+{
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using HttpPtr = std::unique_ptr<http_t, HttpCloser>;
+
 // A destination list (cupsGetDests) or one destination (cupsGetNamedDest),
 // freed with cupsFreeDests.
 class DestsOwner

@@ -63,7 +63,7 @@ const QStringList& PrintQueues::makerFilters()
 namespace {
 
 // One CUPS-Get-Printers request for these attributes of every queue.
-IppPtr askForQueues(const char* const* attributes, int count)
+IppPtr askForQueues(const char* const* attributes, int count, http_t* http = CUPS_HTTP_DEFAULT)
 {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
@@ -71,7 +71,7 @@ IppPtr askForQueues(const char* const* attributes, int count)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     // cupsDoRequest() frees the request.
-    IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    IppPtr response(cupsDoRequest(http, request, "/"));
     // A scheduler without queues answers "not found".
     if (response && ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE &&
         ippGetStatusCode(response.get()) != IPP_STATUS_ERROR_NOT_FOUND)
@@ -83,13 +83,19 @@ IppPtr askForQueues(const char* const* attributes, int count)
 
 QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(bool* ok)
 {
+    return queueInfos(CUPS_HTTP_DEFAULT, ok);
+}
+
+QList<PrintQueues::QueueInfo> PrintQueues::queueInfos(http_t* http, bool* ok)
+{
     // The scheduler's printers and classes, as cupsGetDests() lists them
     // (instances carry their queue's name), with just what the list shows.
     static const char* const attributes[] = {"printer-name", "printer-state",
                                              "printer-state-reasons", "printer-is-accepting-jobs",
                                              "device-uri"};
     QList<QueueInfo> queues;
-    const IppPtr response = askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]));
+    const IppPtr response =
+        askForQueues(attributes, int(sizeof attributes / sizeof attributes[0]), http);
     if (ok)
         *ok = response != nullptr;
     if (!response)

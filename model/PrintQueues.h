@@ -33,12 +33,22 @@ public:
         int state = 0;
         QStringList stateReasons;
         bool acceptingJobs = false;
+
+        bool operator==(const QueueInfo& other) const
+        {
+            return name == other.name && deviceUri == other.deviceUri && state == other.state &&
+                   stateReasons == other.stateReasons && acceptingJobs == other.acceptingJobs;
+        }
+        bool operator!=(const QueueInfo& other) const { return !(*this == other); }
     };
 
     // Every queue of the scheduler with its state, in the scheduler's order,
     // from one CUPS-Get-Printers request. `ok` is false when the scheduler
     // could not be asked.
     static QList<QueueInfo> queueInfos(bool* ok = nullptr);
+    // The same over a connection of the caller's (null: the thread's default
+    // connection to the default scheduler).
+    static QList<QueueInfo> queueInfos(http_t* http, bool* ok);
 
     // The names of all destinations (instances are not told apart): the
     // same request and list as listMakerQueues().

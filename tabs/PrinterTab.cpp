@@ -366,6 +366,24 @@ void PrinterTab::retranslateUi()
     SpokenName::refresh(this);
 }
 
+void PrinterTab::showQueueStates(const QList<PrintQueues::QueueInfo>& queues)
+{
+    QHash<QString, QString> words;
+    for (const PrintQueues::QueueInfo& queue : queues)
+        words.insert(queue.name, PrintQueues::statusWord(queue));
+    for (int row = 0; row < printerTable->rowCount(); ++row) {
+        const QTableWidgetItem* queueItem = printerTable->item(row, 0);
+        QTableWidgetItem* status = printerTable->item(row, 2);
+        if (!queueItem || !status || !words.contains(queueItem->text()))
+            continue;
+        const QString word = words.value(queueItem->text());
+        if (status->data(kStatusWordRole).toString() == word)
+            continue;
+        status->setData(kStatusWordRole, word);
+        status->setText(PrintQueues::translatedStatus(word));
+    }
+}
+
 void PrinterTab::refreshPrinterList()
 {
     const bool tableWasBlocked = printerTable->blockSignals(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PrintQueues.h"
 #include "ui/Tab.h"
 
 #include <QHash>
@@ -40,6 +41,9 @@ public:
     void snapshotInstalledOptions();
     // Re-reads the queues, keeping the column widths and the selected row.
     void refreshPrinterList();
+    // Shows the queues' states as the scheduler now reports them in the
+    // Status column; rows of queues not in `queues` keep theirs.
+    void showQueueStates(const QList<PrintQueues::QueueInfo>& queues);
     void clearPrinterSelection();
 
     QTableWidget* table() const { return printerTable; }

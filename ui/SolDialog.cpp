@@ -6,6 +6,7 @@
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/QueueUserDefaults.h"
+#include "model/QueueWatch.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
@@ -29,6 +30,7 @@
 #include "ui/SpokenName.h"
 #include "ui/Tab.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
@@ -165,6 +167,12 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     constraintRepeats = 0;
     // No default button, and the focused control always in sight.
     keyboardFocus = new KeyboardFocus(this);
+
+    // Queues added, removed, paused or printing while the window is open
+    // show so at once, without a click.
+    watch = new QueueWatch(this);
+    connect(watch, &QueueWatch::queuesChanged, this, &SolDialog::queuesChangedOnScheduler);
+    watch->start();
 }
 
 SolDialog::~SolDialog() = default;
@@ -572,9 +580,23 @@ void SolDialog::showApplied()
     box.exec();
 }
 
+void SolDialog::queuesChangedOnScheduler()
+{
+    printerTab->showQueueStates(watch->queues());
+    // A message about a vanished queue waits for the next click while
+    // another window of the panel (a profile list, a password prompt) is
+    // in front.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this)
+        checkInstalledPrinters();
+}
+
 bool SolDialog::checkInstalledPrinters()
 {
-    const QSet<QString> names = PrintQueues::allQueueNames();
+    // Before the watch's first answer the list is as fresh as its own.
+    if (!watch->hasSnapshot())
+        return false;
+    const QSet<QString> names = watch->queueNames();
     const QSet<QString> known = PrintQueues::knownQueueNames();
     if (names == known)
         return false;

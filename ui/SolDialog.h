@@ -20,6 +20,7 @@ class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
+class QueueWatch;
 class SolTabWidget;
 class Tab;
 class WatermarkTab;
@@ -55,8 +56,12 @@ public:
     static QMultiHash<QString, QString> withExtraSettings(const QHash<QString, QString>& values,
                                                           const QList<Tab*>& tabs);
     // True when the set of CUPS queues changed since the last listing; a
-    // vanished selected queue is unselected with a message.
+    // vanished selected queue is unselected with a message. Answered from
+    // the queue watch's picture, never by a request to the scheduler: it
+    // runs after every click.
     bool checkInstalledPrinters();
+    // The watch that keeps the queue list and the queues' states current.
+    QueueWatch* queueWatch() const { return watch; }
     // "Settings applied."
     void showApplied();
 
@@ -100,6 +105,8 @@ private slots:
     void reject() override;
     // The root tool updated the queue's PPD: write the rest as a normal Apply.
     void privilegedUpdateDone();
+    // The watch saw queues added, removed or changing state.
+    void queuesChangedOnScheduler();
 
 private:
     template <class T> T* addTab(T* tab);
@@ -132,6 +139,7 @@ private:
     QPushButton* logoButton = nullptr;
     AboutDialog* aboutDialog = nullptr;
     KeyboardFocus* keyboardFocus = nullptr;
+    QueueWatch* watch = nullptr;
     ProfileSaveDialog* profileSaveDialog = nullptr;
     ProfileDialog* profileDialog = nullptr;
 

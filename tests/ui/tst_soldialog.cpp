@@ -1,5 +1,6 @@
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
+#include "model/QueueWatch.h"
 #include "model/UserSettings.h"
 #include "tabs/GWLTab.h"
 #include "tabs/PrinterTab.h"
@@ -11,9 +12,12 @@
 #include "ui/SolDialog.h"
 #include "ui/SolTabBar.h"
 #include "ui/SolTabWidget.h"
+#include "ui/Tab.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -61,11 +65,14 @@ private slots:
     void selectingAVanishedQueueLeavesNoPrinter();
     void queueVanishingInTheFirstPassLeavesNoButtons();
     void cancelRefreshesStoredDefaults();
+    void clicksAskTheSchedulerNothing();
+    void statusFollowsTheScheduler();
 
 private:
     int rowOf(SolDialog& dialog, const QString& queue) const;
     void select(SolDialog& dialog, const QString& queue, int column = 0);
     static bool sameIcon(const QIcon& a, const QIcon& b);
+    static QByteArrayList requestsLogged();
     QString settingsDir() const { return m_data.path() + QLatin1Char('/') + qgetenv("USER"); }
 
     QTemporaryDir m_data;
@@ -316,11 +323,12 @@ void tst_soldialog::vanishedQueueIsUnselected()
     m_watcher->clear();
 
     QVERIFY(SchedulerEnvironment::removeQueue(queue));
-    dialog.setConstraints();
-
-    QCOMPARE(m_watcher->texts(),
-             QStringList{QStringLiteral(
-                 "It looks like your installed printers have changed.\nReloading list now.")});
+    // The window notices by itself, without a click.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_watcher->texts(),
+        QStringList{QStringLiteral(
+            "It looks like your installed printers have changed.\nReloading list now.")},
+        10000);
     QCOMPARE(m_watcher->seen.constFirst().title, QStringLiteral("Error"));
     QVERIFY(!PrinterOptionSet::currentOptionSet());
     QCOMPARE(rowOf(dialog, queue), -1);
@@ -349,6 +357,8 @@ void tst_soldialog::selectingAVanishedQueueLeavesNoPrinter()
 
     dialog.printerPage()->table()->setCurrentCell(row, 0);
     QVERIFY(!PrinterOptionSet::currentOptionSet());
+    // The list is read again when the window hears of the change.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->texts().isEmpty(), 10000);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solvane Optidesk"));
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
@@ -390,6 +400,7 @@ void tst_soldialog::queueVanishingInTheFirstPassLeavesNoButtons()
     tab->queueToRemove = queue;
 
     select(dialog, queue);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->texts().isEmpty(), 10000);
     QCOMPARE(m_watcher->texts(),
              QStringList{QStringLiteral(
                  "It looks like your installed printers have changed.\nReloading list now.")});
@@ -399,6 +410,67 @@ void tst_soldialog::queueVanishingInTheFirstPassLeavesNoButtons()
     QVERIFY(!dialog.saveAs()->isEnabled());
     QVERIFY(!dialog.profiles()->isEnabled());
     QCOMPARE(rowOf(dialog, queue), -1);
+}
+
+// The scheduler's access log: one line per request, naming its operation.
+// The window's watch asks for events on its own; those are left out.
+QByteArrayList tst_soldialog::requestsLogged()
+{
+    QFile log(SchedulerEnvironment::schedulerDir() + QStringLiteral("/log/access_log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QByteArrayList requests;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.contains("Get-Notifications") &&
+            !line.contains("Renew-Subscription") && !line.contains("Create-Printer-Subscriptions"))
+            requests.append(line);
+    }
+    return requests;
+}
+
+void tst_soldialog::clicksAskTheSchedulerNothing()
+{
+    SolDialog dialog;
+    select(dialog, QStringLiteral("Velora_C6020"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.queueWatch()->hasSnapshot(), 10000);
+    const QByteArrayList before = requestsLogged();
+    QVERIFY(!before.isEmpty());
+
+    // Clicks on options of several tabs, each followed by its pass.
+    int clicked = 0;
+    for (Tab* tab : dialog.allTabs()) {
+        for (QCheckBox* box : tab->findChildren<QCheckBox*>()) {
+            if (box->isEnabled() && clicked < 6) {
+                box->click();
+                box->click();
+                ++clicked;
+            }
+        }
+    }
+    QVERIFY(clicked > 0);
+    dialog.setConstraints();
+    QCOMPARE(requestsLogged().mid(before.size()), QByteArrayList());
+}
+
+void tst_soldialog::statusFollowsTheScheduler()
+{
+    const QString queue = QStringLiteral("Soldialog_Status");
+    QVERIFY(SchedulerEnvironment::addQueue(
+        queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-m2010.ppd"))));
+    SolDialog dialog;
+    const int row = rowOf(dialog, queue);
+    QVERIFY(row >= 0);
+    const auto status = [&dialog, row] {
+        return dialog.printerPage()->table()->item(row, 2)->text();
+    };
+    QCOMPARE(status(), QStringLiteral("Idle"));
+
+    QCOMPARE(QProcess::execute(QStringLiteral("/usr/sbin/cupsdisable"), {queue}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Paused"), 10000);
+    QCOMPARE(QProcess::execute(QStringLiteral("/usr/sbin/cupsenable"), {queue}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Idle"), 10000);
+    QVERIFY(m_watcher->texts().isEmpty());
+    QVERIFY(SchedulerEnvironment::removeQueue(queue));
 }
 
 QTEST_MAIN(tst_soldialog)
