@@ -422,7 +422,7 @@ void Tab::fillComboBox(QComboBox* box, kOption* option)
 void Tab::addComboItems(QComboBox* box, kOption* option)
 {
     for (OptionChoice* choice : option->choices())
-        ComboBoxEx::addChoiceItem(box, choice->text(), choice->keyword());
+        ComboBoxEx::addChoiceItem(box, choice);
 }
 
 void Tab::selectComboChoice(QComboBox* box, kOption* option)

@@ -70,8 +70,8 @@ public:
     virtual void loadOptions();
     // Refills `box` from `option`; a null option disables the box.
     virtual void fillComboBox(QComboBox* box, kOption* option);
-    // One item per choice, in choice order: the choice text, carrying the
-    // choice keyword.
+    // One item per choice, in choice order, carrying the choice keyword and
+    // reading ComboBoxEx::choiceText().
     virtual void addComboItems(QComboBox* box, kOption* option);
     // Builds the widgets and fills optionWidgets, optionLabels, optionIcons
     // and checkBoxButtons.
