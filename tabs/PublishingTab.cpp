@@ -1,5 +1,6 @@
 #include "tabs/PublishingTab.h"
 
+#include "model/OptionChoice.h"
 #include "model/PageList.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
@@ -511,12 +512,18 @@ void PublishingTab::resetUnavailable()
 
 QString PublishingTab::frontCoverSourceKeyword() const
 {
-    return choiceKeywordForText(currentOption(frontSourceKeyword), cmbBxCvrM->currentText());
+    // The item's keyword, not its text: off and on items read the window's
+    // words.
+    const OptionChoice* choice =
+        choiceOfItem(cmbBxCvrM, cmbBxCvrM->currentIndex(), currentOption(frontSourceKeyword));
+    return choice ? choice->keyword() : QString();
 }
 
 QString PublishingTab::backCoverSourceKeyword() const
 {
-    return choiceKeywordForText(currentOption(backSourceKeyword), cmbBxBackCvrM->currentText());
+    const OptionChoice* choice = choiceOfItem(cmbBxBackCvrM, cmbBxBackCvrM->currentIndex(),
+                                              currentOption(backSourceKeyword));
+    return choice ? choice->keyword() : QString();
 }
 
 // ---------------------------------------------------------------------------

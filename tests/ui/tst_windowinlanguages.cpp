@@ -626,9 +626,23 @@ void tst_windowinlanguages::textsFit()
     QStringList problems;
     for (int index : availableTabs()) {
         showTab(index);
-        if (!pictures.isEmpty())
+        if (!pictures.isEmpty()) {
             m_dialog->grab().save(QStringLiteral("%1/%2-%3-%4.png")
                                       .arg(pictures, m_language, queue, tabTitle(index)));
+            // The keyboard focus on the tab's first row of pictures, to see
+            // its frame.
+            const auto groups =
+                m_dialog->tabStrip()->widget(index)->findChildren<SolButtonGroup*>();
+            for (SolButtonGroup* group : groups) {
+                if (!group->isVisible() || !group->focusProxy())
+                    continue;
+                group->focusProxy()->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                m_dialog->grab().save(QStringLiteral("%1/%2-%3-%4-focus.png")
+                                          .arg(pictures, m_language, queue, tabTitle(index)));
+                break;
+            }
+        }
         // Every tab is looked at before the verdict, so one run names them all.
         for (const QString& problem : textFitProblems(m_dialog->tabStrip()->widget(index)))
             problems << tabTitle(index) + QStringLiteral(": ") + problem;
