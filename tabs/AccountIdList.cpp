@@ -61,15 +61,14 @@ AccountIdList::AccountIdList(QWidget* owner) : QObject(owner)
     tblCustomAccountID->setObjectName(QStringLiteral("tblCustomAccountID"));
     tblCustomAccountID->setHorizontalHeaderItem(0, new QTableWidgetItem(JobTab::tr("Account ID")));
     tblCustomAccountID->setHorizontalHeaderItem(1, new QTableWidgetItem(JobTab::tr("Description")));
-    tblCustomAccountID->setColumnWidth(0, 143);
-    tblCustomAccountID->setColumnWidth(1, 142);
+    // Both columns share the table's width, so the headers show whole in
+    // every language and the table never scrolls sideways.
+    tblCustomAccountID->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblCustomAccountID->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblCustomAccountID->verticalHeader()->hide();
     tblCustomAccountID->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblCustomAccountID->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCustomAccountID->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblCustomAccountID->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tblCustomAccountID->horizontalHeader()->setStretchLastSection(true);
-    tblCustomAccountID->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     tblCustomAccountID->setTabKeyNavigation(false);
     tblCustomAccountID->setStyleSheet(QStringLiteral(
         "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));

@@ -154,7 +154,7 @@ void FinishingTab::createWidgets()
     name = tr("Finishing");
     const QString colon = QStringLiteral(":");
 
-    butGroupSep = new SolButtonGroup(this, tr("Separation") + QStringLiteral(": "));
+    butGroupSep = new SolButtonGroup(this, tr("Separation") + QLatin1Char(':'));
     butGroupSep->setObjectName(QStringLiteral("butGroupSep"));
     ChoiceButtonNames::addButton(butGroupSep, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/separation-off"));
@@ -208,7 +208,7 @@ void FinishingTab::createWidgets()
 
     // The title is the maker's own wording of the choice, in the system's
     // language, not a translation of ours.
-    butGroupRot = new SolButtonGroup(this, UserSettings::rotate180Text() + QStringLiteral(": "));
+    butGroupRot = new SolButtonGroup(this, UserSettings::rotate180Text() + QLatin1Char(':'));
     butGroupRot->setObjectName(QStringLiteral("butGroupRot"));
     ChoiceButtonNames::addButton(butGroupRot, tr("Off"), QStringLiteral("Off"),
                                  QStringLiteral(":/icons/Rotate-180-off"));
@@ -316,11 +316,11 @@ void FinishingTab::layoutWidgets()
     foldGrid->addWidget(newLine(this, QFrame::HLine), 1, 0, 1, 4);
     foldGrid->addWidget(lblTriFld, 2, 0, 1, 2, left);
     foldGrid->addWidget(chkButTriFld, 3, 0, 2, 1, left | Qt::AlignTop);
-    foldGrid->addWidget(lblFldB, 3, 1, left);
+    foldGrid->addWidget(lblFldB, 3, 1, 1, 3, left);
     foldGrid->addWidget(cmbBxFldB, 4, 1, left);
-    foldGrid->addWidget(lblFldC, 5, 1, left);
+    foldGrid->addWidget(lblFldC, 5, 1, 1, 3, left);
     foldGrid->addWidget(cmbBxFldC, 6, 1, left);
-    foldGrid->addWidget(lblFldD, 7, 1, left);
+    foldGrid->addWidget(lblFldD, 7, 1, 1, 3, left);
     foldGrid->addWidget(cmbBxFldD, 8, 1, left);
     foldGrid->addWidget(lblTriFldZ, 5, 0, left | Qt::AlignBottom);
     foldGrid->addWidget(chkButTriFldZ, 6, 0, 2, 1, left | Qt::AlignTop);

@@ -224,7 +224,7 @@ void GeneralTab::addComboItems(QComboBox* box, kOption* option)
     // A custom page size needs dimensions, which this tab does not ask for.
     for (OptionChoice* choice : option->choices()) {
         if (choice->keyword() != QLatin1String("Custom"))
-            ComboBoxEx::addChoiceItem(box, choice->text(), choice->keyword());
+            ComboBoxEx::addChoiceItem(box, choice);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace {
 const QString trapKeyword = QStringLiteral("Trap");
@@ -210,9 +211,11 @@ void ImagingTab::createWidgets()
     butGroupTnlt->addButton(tr("Off"), QStringLiteral(":/icons/tonerlite-off"));
     butGroupTnlt->addButton(tr("On"), QStringLiteral(":/icons/tonerlite-on"));
     cmbBxTnlt = newComboBox(this, QStringLiteral("cmbBxTnlt"), false);
+    lblTnltLevel =
+        newCaption(this, tr("Saving level") + QLatin1Char(':'), QStringLiteral("lblTnltLevel"));
     registerSignalWidget(butGroupTnlt);
 
-    butGroupColorModel = new SolButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    butGroupColorModel = new SolButtonGroup(this, tr("Color") + QLatin1Char(':'));
     ChoiceButtonNames::addButton(butGroupColorModel, tr("Full color"), QStringLiteral("Full color"),
                                  QStringLiteral(":/icons/color"));
     ChoiceButtonNames::addButton(butGroupColorModel, tr("Black & white"),
@@ -243,8 +246,7 @@ void ImagingTab::createWidgets()
     SpokenName::link(lblResolution, cmbBxResolution);
     SpokenName::link(lblCrep, cmbBxCrep);
     SpokenName::link(lblRCM, cmbBxRCM);
-    // The toner level box belongs to the toner saving row.
-    SpokenName::link(butGroupTnlt->caption(), cmbBxTnlt);
+    SpokenName::link(lblTnltLevel, cmbBxTnlt);
 
     adjustment = new adjustmentDialog(this);
     mono = new monoDialog(this);
@@ -306,30 +308,35 @@ void ImagingTab::layoutWidgets()
         left->addWidget(widget, row, 1, 1, 2, caption ? captionAlignment : boxAlignment);
     }
     left->addWidget(newLine(this, QFrame::HLine), 10, 0, 1, 6);
-    auto* toner = new QGridLayout;
-    toner->addWidget(butGroupTnlt, 0, 0, 1, 2, Qt::AlignVCenter | Qt::AlignLeft);
-    toner->addWidget(cmbBxTnlt, 0, 2, 1, 2, Qt::AlignVCenter | Qt::AlignLeft);
-    left->addLayout(toner, 11, 0, 1, 4);
+    left->addWidget(butGroupTnlt, 11, 0, 1, 6, Qt::AlignVCenter | Qt::AlignLeft);
+    // The level list lines up under the toner buttons with the boxes above,
+    // with its own caption, whatever the length of the toner caption.
+    left->addWidget(lblTnltLevel, 12, 1, 1, 5, captionAlignment);
+    left->addWidget(cmbBxTnlt, 13, 1, 1, 2, boxAlignment);
     left->setColumnStretch(5, 1);
     left->setRowStretch(17, 1);
 
     auto* right = new QGridLayout;
     right->addWidget(butGroupColorModel, 0, 1, 1, 2, Qt::AlignLeft);
     right->addWidget(newLine(this, QFrame::HLine), 1, 0, 1, 4);
-    right->addWidget(lblAdjustment, 2, 1, 1, 2, captionAlignment);
+    // Captions may use the column's whole width.
+    right->addWidget(lblAdjustment, 2, 1, 1, 3, captionAlignment);
     right->addWidget(butAdjustment, 3, 1, boxAlignment);
-    right->addWidget(lblCrep, 4, 1, captionAlignment);
+    right->addWidget(lblCrep, 4, 1, 1, 3, captionAlignment);
     right->addWidget(cmbBxCrep, 5, 1, boxAlignment);
-    right->addWidget(lblRCM, 6, 1, captionAlignment);
+    right->addWidget(lblRCM, 6, 1, 1, 3, captionAlignment);
     right->addWidget(cmbBxRCM, 7, 1, boxAlignment);
     right->addWidget(newLine(this, QFrame::HLine), 8, 0, 1, 4);
     right->addWidget(chkBxSmoothing, 10, 1, Qt::AlignLeft);
-    right->addWidget(chkBxGBTn, 11, 1, 1, 2, Qt::AlignLeft);
-    right->addWidget(chkBxKMoirePrevention, 12, 1, 1, 2, Qt::AlignLeft);
+    right->addWidget(chkBxGBTn, 11, 1, 1, 3, Qt::AlignLeft);
+    right->addWidget(chkBxKMoirePrevention, 12, 1, 1, 3, Qt::AlignLeft);
     right->setColumnStretch(2, 1);
     right->setRowStretch(14, 1);
 
+    // The page frames the tab; the box adds no margins of its own, so the
+    // longest captions of both columns fit side by side in every language.
     auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(left);
     box->addWidget(newLine(this, QFrame::VLine));
     box->addLayout(right);
@@ -403,6 +410,7 @@ void ImagingTab::loadTonerLite()
     if (!toner) {
         butGroupTnlt->setGroupEnabled(false);
         cmbBxTnlt->hide();
+        lblTnltLevel->hide();
         butGroupTnlt->setButton(tonerOffButton);
         return;
     }
@@ -411,6 +419,7 @@ void ImagingTab::loadTonerLite()
     // The list first: switching on marks the level it shows.
     const bool levelList = hasLevelList(toner);
     cmbBxTnlt->setVisible(levelList);
+    lblTnltLevel->setVisible(levelList);
     cmbBxTnlt->clear();
     if (levelList) {
         for (OptionChoice* level : tonerLevels(toner))
@@ -465,12 +474,14 @@ void ImagingTab::tonerliteButtonToggled()
     const bool levelList = hasLevelList(toner);
     if (butGroupTnlt->checkedIndex() == tonerOnButton) {
         cmbBxTnlt->setEnabled(levelList);
+        lblTnltLevel->setEnabled(levelList);
         if (levelList)
             markShownLevel();
         else if (OptionChoice* on = tonerOnChoice(toner))
             toner->markChoice(on);
     } else if (butGroupTnlt->checkedIndex() == tonerOffButton) {
         cmbBxTnlt->setEnabled(false);
+        lblTnltLevel->setEnabled(false);
         if (levelList) {
             // Quietly: the list is off, and the click runs its own
             // pass.

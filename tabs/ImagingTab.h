@@ -94,6 +94,8 @@ private:
     ComboBoxEx* cmbBxResolution = nullptr;
     SolButtonGroup* butGroupTnlt = nullptr;
     ComboBoxEx* cmbBxTnlt = nullptr;
+    // The level list's own caption.
+    QLabel* lblTnltLevel = nullptr;
     SolButtonGroup* butGroupColorModel = nullptr;
     QLabel* lblAdjustment = nullptr;
     QPushButton* butAdjustment = nullptr;

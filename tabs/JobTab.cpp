@@ -225,10 +225,13 @@ void JobTab::createWidgets()
                                               QIcon(QStringLiteral(":/icons/accounting")));
     chkButVrManagment->setObjectName(QStringLiteral("chkButVrManagment"));
     cmbBxVrManagment = newComboBox(QStringLiteral("cmbBxVrManagment"), this);
+    cmbBxVrManagment->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lnEditAccountID = newLineEdit(QStringLiteral("lnEditAccountID"), 8, this);
     setValidator(lnEditAccountID, QStringLiteral("[0-9]*"));
     cmbBxAccountID = newComboBox(QStringLiteral("cmbBxAccountID"), this);
     cmbBxAccountID->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // One caption for the field and the list, whichever of the two shows.
+    lblAccountID = newLabel(tr("Account ID:"), QStringLiteral("lblAccountID"), this);
     butAccountID = new QPushButton(tr("Account ID List"), this);
     butAccountID->setObjectName(QStringLiteral("butAccountID"));
 
@@ -237,8 +240,9 @@ void JobTab::createWidgets()
     optionWidgets.insert(QStringLiteral("cJACLE"), lnEditAccountID);
     checkBoxButtons.append(chkButVrManagment);
     for (QWidget* dependent :
-         {static_cast<QWidget*>(cmbBxVrManagment), static_cast<QWidget*>(lnEditAccountID),
-          static_cast<QWidget*>(cmbBxAccountID), static_cast<QWidget*>(butAccountID)})
+         {static_cast<QWidget*>(cmbBxVrManagment), static_cast<QWidget*>(lblAccountID),
+          static_cast<QWidget*>(lnEditAccountID), static_cast<QWidget*>(cmbBxAccountID),
+          static_cast<QWidget*>(butAccountID)})
         chkButVrManagment->addDependent(dependent, noDefault);
 
     // User login.
@@ -268,14 +272,15 @@ void JobTab::createWidgets()
     iconJobName = newLabel(QString(), QStringLiteral("iconJobName"), this);
     iconJobName->setPixmap(QIcon(QStringLiteral(":/icons/name")).pixmap(50, 50));
     cmbBxJobName = newComboBox(QStringLiteral("cmbBxJobName"), this);
+    cmbBxJobName->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lnEditJobName = newLineEdit(QStringLiteral("lnEditJobName"), 128, this);
+    lblCustomJobName = newLabel(tr("Custom job name:"), QStringLiteral("lblCustomJobName"), this);
     setValidator(lnEditJobName, QStringLiteral("^[^\" ][^\"]{255}$"));
     lblOverwrite =
         newLabel(richCaption(tr("Overwrite job name:")), QStringLiteral("lblOverwrite"), this);
     lblOverwrite->setTextFormat(Qt::RichText);
     cmbBxOverwrite = newComboBox(QStringLiteral("cmbBxOverwrite"), this);
     cmbBxOverwrite->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cmbBxOverwrite->setMinimumWidth(200);
 
     // E-mail notification.
     lblJobEmail = newLabel(richCaption(tr("Job e-mail notification") + QLatin1Char(':')),
@@ -311,7 +316,9 @@ void JobTab::createWidgets()
         {lblBoxNumber, lnEditBoxNumber},         {lblBoxPassword, lnEditBoxPassword},
         {lblVrManagment, cmbBxVrManagment},      {lblLoginUserName, lnEditLoginUserName},
         {lblLoginPassword, lnEditLoginPassword}, {lblJobName, cmbBxJobName},
-        {lblOverwrite, cmbBxOverwrite},          {lblJobEmail, lnEditJobEmail}};
+        {lblOverwrite, cmbBxOverwrite},          {lblJobEmail, lnEditJobEmail},
+        {lblCustomJobName, lnEditJobName},       {lblAccountID, cmbBxAccountID},
+        {lblAccountID, lnEditAccountID}};
     for (const auto& pair : captions)
         SpokenName::link(pair.first, pair.second);
     for (SolCheckBoxButton* button :
@@ -346,6 +353,9 @@ void JobTab::fillFixedCombos()
     cmbBxVrManagment->clear();
     ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Use specific account ID"), specificIdItem);
     ComboBoxEx::addChoiceItem(cmbBxVrManagment, tr("Select account ID"), listedIdItem);
+    // Each box is as wide as its longest item in the user's language.
+    for (ComboBoxEx* box : {cmbBxJobName, cmbBxOverwrite, cmbBxVrManagment})
+        box->setMinimumWidth(box->itemsWidth());
 }
 
 void JobTab::layOut()
@@ -364,9 +374,10 @@ void JobTab::layOut()
     left->addWidget(lblVrManagment, 9, 0, 1, 4, Qt::AlignLeft);
     left->addWidget(chkButVrManagment, 10, 0, 2, 1, Qt::AlignLeft);
     left->addWidget(cmbBxVrManagment, 10, 1, Qt::AlignLeft);
-    left->addWidget(lnEditAccountID, 11, 1, Qt::AlignLeft);
-    left->addWidget(cmbBxAccountID, 11, 1, Qt::AlignLeft);
-    left->addWidget(butAccountID, 12, 1, Qt::AlignLeft);
+    left->addWidget(lblAccountID, 11, 1, Qt::AlignLeft | Qt::AlignBottom);
+    left->addWidget(lnEditAccountID, 12, 1, Qt::AlignLeft);
+    left->addWidget(cmbBxAccountID, 12, 1, Qt::AlignLeft);
+    left->addWidget(butAccountID, 13, 1, Qt::AlignLeft);
     left->addWidget(newLine(QFrame::HLine, this), 14, 0, 1, 6);
     left->addWidget(lblUserLogin, 15, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     left->addWidget(chkButUserLogin, 16, 0, 2, 1, Qt::AlignLeft);
@@ -381,9 +392,10 @@ void JobTab::layOut()
     right->addWidget(lblJobName, 0, 0, 1, 2, Qt::AlignLeft);
     right->addWidget(iconJobName, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     right->addWidget(cmbBxJobName, 1, 1, Qt::AlignLeft);
-    right->addWidget(lnEditJobName, 2, 1, Qt::AlignLeft);
-    right->addWidget(lblOverwrite, 3, 1, 1, 5, Qt::AlignLeft);
-    right->addWidget(cmbBxOverwrite, 4, 1, 2, 1, Qt::AlignLeft);
+    right->addWidget(lblCustomJobName, 2, 1, 1, 5, Qt::AlignLeft | Qt::AlignBottom);
+    right->addWidget(lnEditJobName, 3, 1, Qt::AlignLeft);
+    right->addWidget(lblOverwrite, 4, 1, 1, 5, Qt::AlignLeft);
+    right->addWidget(cmbBxOverwrite, 5, 1, Qt::AlignLeft);
     right->addWidget(newLine(QFrame::HLine, this), 6, 0, 1, 7);
     right->addWidget(lblJobEmail, 7, 0, 2, 5, Qt::AlignLeft);
     right->addWidget(chkButJobEmail, 9, 0, 2, 1, Qt::AlignLeft);
@@ -407,7 +419,7 @@ void JobTab::layOut()
 
 void JobTab::passConstraints()
 {
-    emit constraintPassRequested();
+    emit constraintPassRequested(nullptr);
 }
 
 void JobTab::connectOwnWidgetsFirst()
@@ -628,6 +640,9 @@ void JobTab::selectJobAccount()
     lnEditAccountID->setVisible(specific);
     cmbBxAccountID->setVisible(!specific);
     butAccountID->setVisible(!specific);
+    // The caption speaks for the one that shows.
+    lblAccountID->setBuddy(specific ? static_cast<QWidget*>(lnEditAccountID)
+                                    : static_cast<QWidget*>(cmbBxAccountID));
 }
 
 void JobTab::refillAccountIdCombo()
@@ -925,7 +940,7 @@ void JobTab::enableJobSections()
     for (QWidget* widget :
          {static_cast<QWidget*>(cmbBxJobName), static_cast<QWidget*>(lblJobName),
           static_cast<QWidget*>(iconJobName), static_cast<QWidget*>(cmbBxOverwrite),
-          static_cast<QWidget*>(lblOverwrite)})
+          static_cast<QWidget*>(lblOverwrite), static_cast<QWidget*>(lblCustomJobName)})
         widget->setEnabled(jobName);
     const bool accounting = hasOption(accountingKeyword);
     chkButVrManagment->setEnabled(accounting);
@@ -1201,6 +1216,8 @@ void JobTab::retranslateUi()
     lblAccesCodeLabel->setText(tr("Access code:"));
     lblBoxNumber->setText(tr("Box number") + QLatin1Char(':'));
     lblBoxPassword->setText(tr("Password") + QLatin1Char(':'));
+    lblAccountID->setText(tr("Account ID:"));
+    lblCustomJobName->setText(tr("Custom job name:"));
     // The three boxes start at their first item before the tab loads them.
     for (QComboBox* box :
          {static_cast<QComboBox*>(cmbBxJobName), static_cast<QComboBox*>(cmbBxOverwrite),

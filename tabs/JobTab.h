@@ -122,6 +122,7 @@ private:
     QLineEdit* lnEditBoxPassword = nullptr;
 
     QLabel* lblVrManagment = nullptr;
+    QLabel* lblAccountID = nullptr;
     SolCheckBoxButton* chkButVrManagment = nullptr;
     ComboBoxEx* cmbBxVrManagment = nullptr;
     QLineEdit* lnEditAccountID = nullptr;
@@ -136,6 +137,7 @@ private:
     QLineEdit* lnEditLoginPassword = nullptr;
 
     QLabel* lblJobName = nullptr;
+    QLabel* lblCustomJobName = nullptr;
     QLabel* iconJobName = nullptr;
     ComboBoxEx* cmbBxJobName = nullptr;
     QLineEdit* lnEditJobName = nullptr;

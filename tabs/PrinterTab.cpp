@@ -1,6 +1,7 @@
 #include "tabs/PrinterTab.h"
 
 #include "model/FeatureModelBuilder.h"
+#include "model/OptionChoice.h"
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
@@ -173,6 +174,12 @@ void PrinterTab::fillPrinterRows()
         status->setData(kStatusWordRole, word);
         printerTable->setItem(row, 2, status);
     }
+}
+
+void PrinterTab::addComboItems(QComboBox* box, kOption* option)
+{
+    for (OptionChoice* choice : option->choices())
+        ComboBoxEx::addChoiceItem(box, choice->text(), choice->keyword());
 }
 
 void PrinterTab::connectComboBox(QComboBox* box)

@@ -26,6 +26,9 @@ public:
     void setTabName() override;
     void createWidgets() override;
     void connectComboBox(QComboBox* box) override;
+    // Installed options are pieces of hardware: "None" there means none is
+    // fitted, not a feature switched off, so the printer's words stay.
+    void addComboItems(QComboBox* box, kOption* option) override;
     void connectCheckBox(QCheckBox* box) override;
     QIcon tabIcon() const override;
     QIcon tabConstraintIcon() const override;

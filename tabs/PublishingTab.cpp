@@ -1,5 +1,6 @@
 #include "tabs/PublishingTab.h"
 
+#include "model/OptionChoice.h"
 #include "model/PageList.h"
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
@@ -247,7 +248,7 @@ void PublishingTab::layOut()
     across->setFrameShape(QFrame::HLine);
     across->setFrameShadow(QFrame::Sunken);
     left->addWidget(across, 15, 0, 1, 4);
-    left->addWidget(lblTint, 16, 0, 1, 3);
+    left->addWidget(lblTint, 16, 0, 1, 4);
     left->addWidget(chkButTint, 17, 0, 2, 1);
     left->addWidget(chkBxTintPrintOnto, 17, 1, 1, 3);
     left->addWidget(lblTMed, 18, 1, 1, 3);
@@ -258,13 +259,13 @@ void PublishingTab::layOut()
     auto* right = new QGridLayout;
     right->addWidget(lblPins, 0, 0, 1, 3);
     right->addWidget(chkButPins, 1, 0, 2, 1);
-    right->addWidget(chkBxPinsPrintOntoFront, 1, 1, 1, 2);
-    right->addWidget(chkBxPinsPrintOntoBack, 2, 1, 1, 2);
-    right->addWidget(lblPinsPage, 3, 1, 1, 2);
+    right->addWidget(chkBxPinsPrintOntoFront, 1, 1, 1, 4);
+    right->addWidget(chkBxPinsPrintOntoBack, 2, 1, 1, 4);
+    right->addWidget(lblPinsPage, 3, 1, 1, 4);
     right->addWidget(lnEditPinsPage, 4, 1, 1, 2);
-    right->addWidget(lblPMed, 5, 1, 1, 2);
+    right->addWidget(lblPMed, 5, 1, 1, 4);
     right->addWidget(cmbBxPMed, 6, 1, 1, 2);
-    right->addWidget(lblPinsMessage, 7, 1, 1, 2);
+    right->addWidget(lblPinsMessage, 7, 1, 1, 4);
     right->setColumnStretch(4, 1);
     right->setRowStretch(15, 1);
 
@@ -272,7 +273,10 @@ void PublishingTab::layOut()
     between->setFrameShape(QFrame::VLine);
     between->setFrameShadow(QFrame::Sunken);
 
+    // The page frames the tab; the box adds no margins of its own, so the
+    // longest captions of both columns fit side by side in every language.
     auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(left);
     box->addWidget(between);
     box->addLayout(right);
@@ -496,12 +500,18 @@ void PublishingTab::resetUnavailable()
 
 QString PublishingTab::frontCoverSourceKeyword() const
 {
-    return choiceKeywordForText(currentOption(frontSourceKeyword), cmbBxCvrM->currentText());
+    // The item's keyword, not its text: off and on items read the window's
+    // words.
+    const OptionChoice* choice =
+        choiceOfItem(cmbBxCvrM, cmbBxCvrM->currentIndex(), currentOption(frontSourceKeyword));
+    return choice ? choice->keyword() : QString();
 }
 
 QString PublishingTab::backCoverSourceKeyword() const
 {
-    return choiceKeywordForText(currentOption(backSourceKeyword), cmbBxBackCvrM->currentText());
+    const OptionChoice* choice = choiceOfItem(cmbBxBackCvrM, cmbBxBackCvrM->currentIndex(),
+                                              currentOption(backSourceKeyword));
+    return choice ? choice->keyword() : QString();
 }
 
 // ---------------------------------------------------------------------------

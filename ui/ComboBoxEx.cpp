@@ -1,5 +1,8 @@
 #include "ui/ComboBoxEx.h"
 
+#include "model/ChoiceMeaning.h"
+#include "model/OptionChoice.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyle>
@@ -28,6 +31,26 @@ void ComboBoxEx::addChoiceItem(QComboBox* box, const QString& text, const QStrin
         box->addItem(text, keyword);
 }
 
+void ComboBoxEx::addChoiceItem(QComboBox* box, const OptionChoice* choice)
+{
+    if (box && choice)
+        box->addItem(choiceText(choice), choice->keyword());
+}
+
+QString ComboBoxEx::choiceText(const OptionChoice* choice)
+{
+    if (!choice)
+        return QString();
+    // PPDs word these in English, or not at all, whatever the window's
+    // language; the keyword alone says what they mean. Only the option's one
+    // off and one on choice take the words, so no two items read alike.
+    if (ChoiceMeaning::isOff(choice))
+        return tr("Off");
+    if (ChoiceMeaning::onChoice(choice->option()) == choice)
+        return tr("On");
+    return choice->text();
+}
+
 QString ComboBoxEx::keywordAt(const QComboBox* box, int index)
 {
     if (!box || index < 0 || index >= box->count())
@@ -51,23 +74,30 @@ int ComboBoxEx::findKeyword(const QComboBox* box, const QString& keyword)
     return -1;
 }
 
-int ComboBoxEx::popupWidth() const
+int ComboBoxEx::itemsWidth() const
 {
     const QFontMetrics metrics(font());
     int contentWidth = 0;
     for (int i = 0; i < count(); ++i) {
         int itemWidth = metrics.horizontalAdvance(itemText(i));
         if (!itemIcon(i).isNull())
-            itemWidth += iconSize().width();
+            itemWidth += iconSize().width() + 4;
         contentWidth = qMax(contentWidth, itemWidth);
     }
-
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QSize contents(contentWidth, metrics.height());
-    int width = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
-    if (count() > 10)
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
+}
+
+int ComboBoxEx::popupWidth() const
+{
+    int width = itemsWidth();
+    if (count() > 10) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
         width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, this);
+    }
     return qMax(width, this->width());
 }
 

@@ -84,9 +84,11 @@ QPushButton* SolButtonGroup::addButton(const QString& choiceText, const QString&
 QString SolButtonGroup::focusFrameStyle()
 {
     // The flat buttons keep a transparent frame, so the one with the keyboard
-    // focus can show it without moving its picture.
+    // focus can show it without moving its picture. The chosen picture has a
+    // blue frame of its own: the focus frame is dotted in the text colour, so
+    // the two never look alike.
     return QStringLiteral(" QPushButton{ border: 2px solid transparent; border-radius: 4px; }"
-                          " QPushButton:focus{ border: 2px solid palette(highlight); }");
+                          " QPushButton:focus{ border: 2px dotted palette(window-text); }");
 }
 
 void SolButtonGroup::updateTabStop()

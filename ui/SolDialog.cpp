@@ -3,6 +3,7 @@
 #include "app/AboutDialog.h"
 #include "app/TelemetryDialog.h"
 #include "desktop/DesktopSettings.h"
+#include "model/OptionChoice.h"
 #include "model/PrintQueues.h"
 #include "model/PrinterOptionSet.h"
 #include "model/QueueUserDefaults.h"
@@ -31,6 +32,8 @@
 #include "ui/Tab.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
@@ -42,6 +45,7 @@
 #include <QSpacerItem>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -197,7 +201,7 @@ template <class T> T* SolDialog::addTab(T* tab)
 
 void SolDialog::connectTab(Tab* tab)
 {
-    connect(tab, &Tab::constraintPassRequested, this, &SolDialog::setConstraints,
+    connect(tab, &Tab::constraintPassRequested, this, &SolDialog::passRequestedBy,
             Qt::UniqueConnection);
     connect(tab, &Tab::colorModeToggled, this, &SolDialog::toggleColorMode, Qt::UniqueConnection);
     connect(tab, &Tab::coverSourcesChanged, this, &SolDialog::togglePublishingFronAndBackLabel,
@@ -293,6 +297,9 @@ void SolDialog::printerChanged(int row, int collumn, int previousRow, int previo
 
 void SolDialog::profileChanged()
 {
+    // Choices forced under another queue or profile are not the user's any
+    // more.
+    forcedChoices.clear();
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     if (!set)
         return;
@@ -314,6 +321,7 @@ void SolDialog::profileChanged()
 
 void SolDialog::unselectPrinters()
 {
+    forcedChoices.clear();
     PrinterOptionSet::setCurrentOptionSet(nullptr);
     UserSettings::setPrinterSettingsPath(QString());
     printerTab->clearPrinterSelection();
@@ -325,10 +333,50 @@ void SolDialog::unselectPrinters()
 // ---------------------------------------------------------------------------
 // The constraint pass
 
+void SolDialog::passRequestedBy(QObject* source)
+{
+    QObject* const outer = passSource;
+    passSource = source;
+    setConstraints();
+    passSource = outer;
+}
+
 void SolDialog::setConstraints()
 {
     if (!PrinterOptionSet::currentOptionSet())
         return;
+
+    // Around the outermost pass: which option the user changed, and what the
+    // passes then moved on the other tabs.
+    const bool outermost = passDepth == 0;
+    QString cause;
+    QString causeChoice;
+    QHash<QString, QString> before;
+    if (outermost) {
+        // The widget the user changed: told by its tab, or the sender of a
+        // direct connection.
+        if (tabOfWidget(passSource ? passSource : sender(), &cause))
+            before = shownChoices();
+        causeChoice = before.value(cause);
+    }
+    ++passDepth;
+    runConstraintPass();
+    --passDepth;
+    if (!outermost || cause.isEmpty() || !PrinterOptionSet::currentOptionSet())
+        return;
+    // Undoing a change gives back what it forced; what comes back is no
+    // news to tell.
+    const QSet<QString> restored = restoreForcedChoices(cause, causeChoice);
+    if (!restored.isEmpty()) {
+        ++passDepth;
+        runConstraintPass();
+        --passDepth;
+    }
+    noteForcedChoices(cause, causeChoice, before, shownChoices(), restored);
+}
+
+void SolDialog::runConstraintPass()
+{
 
     for (Tab* tab : qAsConst(tabs))
         tab->constraintShown = false;
@@ -359,7 +407,7 @@ void SolDialog::setConstraints()
 
     if (changed && constraintRepeats <= 9) {
         ++constraintRepeats;
-        setConstraints();
+        runConstraintPass();
         checkInstalledPrinters();
         return;
     }
@@ -367,6 +415,181 @@ void SolDialog::setConstraints()
     checkInstalledPrinters();
     // The last pass has settled the captions: controls are named after them.
     SpokenName::refresh(this);
+}
+
+// ---------------------------------------------------------------------------
+// Choices that a pass moved on other tabs
+
+Tab* SolDialog::tabOfWidget(QObject* object, QString* keyword) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    for (QWidget* candidate = widget; candidate; candidate = candidate->parentWidget()) {
+        for (Tab* tab : tabs) {
+            if (tab == printerTab || !tab->isAncestorOf(candidate))
+                continue;
+            const QString found = tab->keywordOfWidget(candidate);
+            if (!found.isEmpty()) {
+                *keyword = found;
+                return tab;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QHash<QString, QString> SolDialog::shownChoices() const
+{
+    QHash<QString, QString> shown;
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    if (!set)
+        return shown;
+    for (const kOption* option : set->allOptions()) {
+        for (Tab* tab : tabs) {
+            if (tab == printerTab)
+                continue;
+            if (QWidget* widget = tab->optionWidget(option->keyword())) {
+                shown.insert(option->keyword(),
+                             Tab::widgetValue(widget, const_cast<kOption*>(option)));
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
+bool SolDialog::showChoice(const QString& keyword, const QString& choiceKeyword)
+{
+    kOption* option = Tab::currentOption(keyword);
+    if (!option || !option->choiceByKeyword(choiceKeyword))
+        return false;
+    for (Tab* tab : qAsConst(tabs)) {
+        QWidget* widget = tab == printerTab ? nullptr : tab->optionWidget(keyword);
+        if (!widget)
+            continue;
+        if (!widget->isEnabled())
+            return false;
+        const bool wasBlocked = widget->blockSignals(true);
+        int value = 0;
+        bool shown = true;
+        if (auto* button = qobject_cast<SolCheckBoxButton*>(widget)) {
+            button->setChecked(choiceKeyword == QLatin1String("True"));
+            value = button->isChecked() ? 1 : 0;
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setChecked(choiceKeyword == QLatin1String("True"));
+            value = box->isChecked() ? 1 : 0;
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            shown = Tab::selectComboKeyword(combo, choiceKeyword);
+            value = combo->currentIndex();
+        } else if (auto* group = qobject_cast<SolButtonGroup*>(widget)) {
+            shown = group->selectChoiceKeyword(choiceKeyword);
+        } else {
+            shown = false;
+        }
+        if (shown) {
+            tab->markOptionFromWidget(value, widget);
+            if (auto* button = qobject_cast<SolCheckBoxButton*>(widget)) {
+                if (tab->checkButtons().contains(button))
+                    tab->CheckBoxMarkConstraintsWithSender(button);
+            }
+            // What the tab does when one of its widgets changes by itself.
+            tab->forcedChange(widget);
+        }
+        widget->blockSignals(wasBlocked);
+        return shown;
+    }
+    return false;
+}
+
+QSet<QString> SolDialog::restoreForcedChoices(const QString& cause, const QString& causeChoice)
+{
+    QList<ForcedChoice> undone;
+    for (int i = forcedChoices.size() - 1; i >= 0; --i) {
+        const ForcedChoice& forced = forcedChoices.at(i);
+        if (forced.cause == cause && forced.causeChoice != causeChoice) {
+            undone.prepend(forced);
+            forcedChoices.removeAt(i);
+        }
+    }
+    if (undone.isEmpty())
+        return {};
+    const QHash<QString, QString> shown = shownChoices();
+    // Switches first: the inputs that depend on one are free only once it
+    // is on again.
+    std::stable_sort(undone.begin(), undone.end(),
+                     [this](const ForcedChoice& a, const ForcedChoice& b) {
+                         const auto isSwitch = [this](const QString& keyword) {
+                             for (Tab* tab : tabs) {
+                                 QWidget* widget = tab->optionWidget(keyword);
+                                 if (qobject_cast<SolCheckBoxButton*>(widget) ||
+                                     qobject_cast<QCheckBox*>(widget))
+                                     return true;
+                             }
+                             return false;
+                         };
+                         return isSwitch(a.keyword) && !isSwitch(b.keyword);
+                     });
+    QSet<QString> restored;
+    for (const ForcedChoice& forced : qAsConst(undone)) {
+        kOption* option = Tab::currentOption(forced.keyword);
+        OptionChoice* choice = option ? option->choiceByKeyword(forced.before) : nullptr;
+        // A choice the user changed since, or that something else forbids
+        // now, stays as it is.
+        if (!choice || choice->isConstrained() || shown.value(forced.keyword) != forced.after)
+            continue;
+        if (showChoice(forced.keyword, forced.before))
+            restored.insert(forced.keyword);
+    }
+    return restored;
+}
+
+void SolDialog::noteForcedChoices(const QString& cause, const QString& causeChoice,
+                                  const QHash<QString, QString>& before,
+                                  const QHash<QString, QString>& after,
+                                  const QSet<QString>& restored)
+{
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    Tab* causeTab = nullptr;
+    for (Tab* tab : qAsConst(tabs)) {
+        if (tab != printerTab && tab->optionWidget(cause))
+            causeTab = tab;
+    }
+    QStringList names;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const QString old = before.value(it.key());
+        if (it.key() == cause || old.isEmpty() || it.value().isEmpty() || old == it.value() ||
+            restored.contains(it.key()))
+            continue;
+        // A change on the same tab is the tab's own business, in sight.
+        Tab* owner = nullptr;
+        for (Tab* tab : qAsConst(tabs)) {
+            if (tab != printerTab && tab->optionWidget(it.key()))
+                owner = tab;
+        }
+        if (owner == causeTab)
+            continue;
+        forcedChoices.append({it.key(), old, it.value(), cause, causeChoice});
+        const kOption* option = set->option(it.key());
+        const QString name =
+            option ? option->text() + QStringLiteral(" (") + owner->tabName() + QLatin1Char(')')
+                   : it.key();
+        if (!names.contains(name))
+            names.append(name);
+    }
+    if (names.isEmpty())
+        return;
+    names.sort();
+    const kOption* causeOption = set->option(cause);
+    const OptionChoice* choice = causeOption ? causeOption->choiceByKeyword(causeChoice) : nullptr;
+    const QString what = causeOption && choice
+                             ? causeOption->text() + QStringLiteral(": ") + Tab::reasonText(choice)
+                             : cause;
+    // Once, right after the change that did it; changing the cause again
+    // sets the former choices back (restoreForcedChoices).
+    showMessage(QMessageBox::Information, tr("Settings changed"),
+                tr("%1 does not go with: %2. These settings were changed; they are set back "
+                   "when you change %3 again, unless something else forbids them.")
+                    .arg(what, names.join(QStringLiteral(", ")),
+                         causeOption ? causeOption->text() : cause));
 }
 
 // ---------------------------------------------------------------------------

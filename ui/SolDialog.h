@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 
 class AboutDialog;
@@ -107,12 +108,32 @@ private slots:
     void privilegedUpdateDone();
     // The watch saw queues added, removed or changing state.
     void queuesChangedOnScheduler();
+    // A tab asks for a pass after the user changed `source`.
+    void passRequestedBy(QObject* source);
 
 private:
     template <class T> T* addTab(T* tab);
     // The tab's requests (constraint pass, colour mode, cover captions)
     // reach this window's slots.
     void connectTab(Tab* tab);
+    // What every bound widget of every tab shows: keyword -> choice keyword.
+    QHash<QString, QString> shownChoices() const;
+    // The tab and keyword a widget is bound to (null and empty when none).
+    Tab* tabOfWidget(QObject* widget, QString* keyword) const;
+    // Shows and marks the choice `choiceKeyword` on the widget bound to
+    // `keyword`, as the tab does for a forced change; false when it cannot.
+    bool showChoice(const QString& keyword, const QString& choiceKeyword);
+    // After the user's change of `cause` (to `causeChoice`): tells once which
+    // options of other tabs the passes moved, and remembers their choices.
+    void noteForcedChoices(const QString& cause, const QString& causeChoice,
+                           const QHash<QString, QString>& before,
+                           const QHash<QString, QString>& after, const QSet<QString>& restored);
+    // The user's change of `cause` undid the change that moved other options:
+    // those the user left alone take their former choices again, where
+    // nothing else forbids them. Returns the keywords set back.
+    QSet<QString> restoreForcedChoices(const QString& cause, const QString& causeChoice);
+    // One constraint pass over all tabs, repeated while widgets moved.
+    void runConstraintPass();
     void applyAvailability(int index);
     void applyAvailabilityOfAllTabs();
     void enableMainButtons(bool enabled);
@@ -144,6 +165,21 @@ private:
     ProfileDialog* profileDialog = nullptr;
 
     int constraintRepeats = 0;
+    // The widget whose change asked for the running pass, while its tab's
+    // request is served.
+    QObject* passSource = nullptr;
+    // Passes in progress: the user's change is looked at around the outermost.
+    int passDepth = 0;
+    // A choice a pass moved after the user changed another tab's option.
+    struct ForcedChoice
+    {
+        QString keyword;
+        QString before;
+        QString after;
+        QString cause;
+        QString causeChoice;
+    };
+    QList<ForcedChoice> forcedChoices;
     bool applyOk = true;
     bool printerSwitch = false;
 };

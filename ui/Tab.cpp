@@ -216,7 +216,12 @@ void Tab::requestPassOn(QObject* sender, const char* signal, Qt::ConnectionType 
 {
     // The main dialog runs the pass; a tab shown elsewhere (a preview, a
     // test) simply has no one listening.
-    connect(sender, signal, this, SIGNAL(constraintPassRequested()), type);
+    connect(sender, signal, this, SLOT(forwardPassRequest()), type);
+}
+
+void Tab::forwardPassRequest()
+{
+    emit constraintPassRequested(sender());
 }
 
 void Tab::connectOptionWidgets()
@@ -349,7 +354,7 @@ void Tab::fillComboBox(QComboBox* box, kOption* option)
 void Tab::addComboItems(QComboBox* box, kOption* option)
 {
     for (OptionChoice* choice : option->choices())
-        ComboBoxEx::addChoiceItem(box, choice->text(), choice->keyword());
+        ComboBoxEx::addChoiceItem(box, choice);
 }
 
 void Tab::selectComboChoice(QComboBox* box, kOption* option)

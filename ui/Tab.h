@@ -82,8 +82,8 @@ public:
     virtual void loadOptions();
     // Refills `box` from `option`; a null option disables the box.
     virtual void fillComboBox(QComboBox* box, kOption* option);
-    // One item per choice, in choice order: the choice text, carrying the
-    // choice keyword.
+    // One item per choice, in choice order, carrying the choice keyword and
+    // reading ComboBoxEx::choiceText().
     virtual void addComboItems(QComboBox* box, kOption* option);
     // Builds the widgets and fills optionWidgets, optionLabels, optionIcons
     // and checkBoxButtons.
@@ -191,9 +191,10 @@ public slots:
     void CheckBoxMarkConstraintsWithSender(SolCheckBoxButton* check_button);
 
 signals:
-    // A bound widget changed and the tab has marked the model: the main
-    // dialog runs one constraint pass (its setConstraints()).
-    void constraintPassRequested();
+    // A bound widget (`source`; null when the tab asks for itself) changed
+    // and the tab has marked the model: the main dialog runs one constraint
+    // pass (its setConstraints()), knowing which option the user changed.
+    void constraintPassRequested(QObject* source);
     // The tab's colour mode group was clicked: the main dialog keeps the
     // other tab's colour mode in step (its toggleColorMode()).
     void colorModeToggled();
@@ -201,6 +202,10 @@ signals:
     // Publishing tab's cover side captions in line (its
     // togglePublishingFronAndBackLabel()).
     void coverSourcesChanged();
+
+private slots:
+    // Passes the request of the widget that sent it on.
+    void forwardPassRequest();
 
 protected:
     // From now on `signal` of `sender` asks for a constraint pass, after the

@@ -75,6 +75,17 @@
         </message>
     </context>
     <context>
+        <name>ComboBoxEx</name>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -391,7 +402,7 @@
         </message>
         <message>
             <source>Print grays with black toner</source>
-            <translation>Grautöne mit schwarzem Toner drucken</translation>
+            <translation>Grau nur mit Schwarz drucken</translation>
         </message>
         <message>
             <source>Print quality</source>
@@ -416,6 +427,10 @@
         <message>
             <source>Trapping</source>
             <translation>Überfüllung</translation>
+        </message>
+        <message>
+            <source>Saving level</source>
+            <translation>Sparstufe</translation>
         </message>
     </context>
     <context>
@@ -494,7 +509,7 @@
         </message>
         <message>
             <source>Use job name + date and time</source>
-            <translation>Name + Datum und Uhrzeit</translation>
+            <translation>Name + Zeitstempel</translation>
         </message>
         <message>
             <source>Replace existing file</source>
@@ -623,6 +638,10 @@
         <message>
             <source>This Account ID already exists.</source>
             <translation>Diese Kontonummer ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Custom job name:</source>
+            <translation>Eigener Name:</translation>
         </message>
     </context>
     <context>
@@ -1043,7 +1062,7 @@
         </message>
         <message>
             <source>Insert before pages:</source>
-            <translation>Vor diesen Seiten einfügen:</translation>
+            <translation>Vor den Seiten:</translation>
         </message>
         <message>
             <source>Inside</source>
@@ -1260,6 +1279,14 @@ Die Liste wird neu geladen.</translation>
         <message>
             <source>About Solvane Optidesk</source>
             <translation>Über Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Settings changed</source>
+            <translation>Einstellungen geändert</translation>
+        </message>
+        <message>
+            <source>%1 does not go with: %2. These settings were changed; they are set back when you change %3 again, unless something else forbids them.</source>
+            <translation>%1 verträgt sich nicht mit: %2. Diese Einstellungen wurden geändert; sie werden wiederhergestellt, wenn Sie %3 erneut ändern, sofern nichts anderes dagegen spricht.</translation>
         </message>
     </context>
     <context>

@@ -75,6 +75,17 @@
         </message>
     </context>
     <context>
+        <name>ComboBoxEx</name>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activado</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -82,7 +93,7 @@
         </message>
         <message>
             <source>Direction of fold</source>
-            <translation>Dirección del plegado</translation>
+            <translation>Sentido del pliegue</translation>
         </message>
         <message>
             <source>Engineering Fold</source>
@@ -417,6 +428,10 @@
             <source>Trapping</source>
             <translation>Reventado</translation>
         </message>
+        <message>
+            <source>Saving level</source>
+            <translation>Nivel de ahorro</translation>
+        </message>
     </context>
     <context>
         <name>JobTab</name>
@@ -623,6 +638,10 @@
         <message>
             <source>This Account ID already exists.</source>
             <translation>Este ID de cuenta ya existe.</translation>
+        </message>
+        <message>
+            <source>Custom job name:</source>
+            <translation>Nombre personalizado:</translation>
         </message>
     </context>
     <context>
@@ -1043,7 +1062,7 @@
         </message>
         <message>
             <source>Insert before pages:</source>
-            <translation>Insertar antes de las páginas:</translation>
+            <translation>Antes de las páginas:</translation>
         </message>
         <message>
             <source>Inside</source>
@@ -1091,7 +1110,7 @@
         </message>
         <message>
             <source>Print onto backing</source>
-            <translation>Imprimir en la hoja de soporte</translation>
+            <translation>Imprimir en el soporte</translation>
         </message>
         <message>
             <source>Print onto front</source>
@@ -1260,6 +1279,14 @@ Recargando la lista.</translation>
         <message>
             <source>About Solvane Optidesk</source>
             <translation>Acerca de Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Settings changed</source>
+            <translation>Ajustes cambiados</translation>
+        </message>
+        <message>
+            <source>%1 does not go with: %2. These settings were changed; they are set back when you change %3 again, unless something else forbids them.</source>
+            <translation>%1 no es compatible con: %2. Estos ajustes se han cambiado; se restablecerán cuando vuelva a cambiar %3, salvo que otra cosa lo impida.</translation>
         </message>
     </context>
     <context>

@@ -75,6 +75,17 @@
         </message>
     </context>
     <context>
+        <name>ComboBoxEx</name>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -391,7 +402,7 @@
         </message>
         <message>
             <source>Print grays with black toner</source>
-            <translation>Imprimer les gris avec le toner noir</translation>
+            <translation>Imprimer les gris en noir</translation>
         </message>
         <message>
             <source>Print quality</source>
@@ -416,6 +427,10 @@
         <message>
             <source>Trapping</source>
             <translation>Recouvrement</translation>
+        </message>
+        <message>
+            <source>Saving level</source>
+            <translation>Niveau d'économie</translation>
         </message>
     </context>
     <context>
@@ -623,6 +638,10 @@
         <message>
             <source>This Account ID already exists.</source>
             <translation>Cet ID de compte existe déjà.</translation>
+        </message>
+        <message>
+            <source>Custom job name:</source>
+            <translation>Nom personnalisé :</translation>
         </message>
     </context>
     <context>
@@ -1091,7 +1110,7 @@
         </message>
         <message>
             <source>Print onto backing</source>
-            <translation>Imprimer sur l'intercalaire</translation>
+            <translation>Imprimer l'intercalaire</translation>
         </message>
         <message>
             <source>Print onto front</source>
@@ -1260,6 +1279,14 @@ Rechargement de la liste.</translation>
         <message>
             <source>About Solvane Optidesk</source>
             <translation>À propos de Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Settings changed</source>
+            <translation>Paramètres modifiés</translation>
+        </message>
+        <message>
+            <source>%1 does not go with: %2. These settings were changed; they are set back when you change %3 again, unless something else forbids them.</source>
+            <translation>%1 n'est pas compatible avec : %2. Ces paramètres ont été modifiés ; ils seront rétablis lorsque vous modifierez de nouveau %3, sauf si autre chose l'interdit.</translation>
         </message>
     </context>
     <context>

@@ -75,6 +75,17 @@
         </message>
     </context>
     <context>
+        <name>ComboBoxEx</name>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Attivato</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -82,7 +93,7 @@
         </message>
         <message>
             <source>Direction of fold</source>
-            <translation>Direzione di piegatura</translation>
+            <translation>Direzione piega</translation>
         </message>
         <message>
             <source>Engineering Fold</source>
@@ -417,6 +428,10 @@
             <source>Trapping</source>
             <translation>Sovrapposizione colori</translation>
         </message>
+        <message>
+            <source>Saving level</source>
+            <translation>Livello di risparmio</translation>
+        </message>
     </context>
     <context>
         <name>JobTab</name>
@@ -623,6 +638,10 @@
         <message>
             <source>This Account ID already exists.</source>
             <translation>Questo ID account esiste già.</translation>
+        </message>
+        <message>
+            <source>Custom job name:</source>
+            <translation>Nome personalizzato:</translation>
         </message>
     </context>
     <context>
@@ -1043,7 +1062,7 @@
         </message>
         <message>
             <source>Insert before pages:</source>
-            <translation>Inserisci prima delle pagine:</translation>
+            <translation>Prima delle pagine:</translation>
         </message>
         <message>
             <source>Inside</source>
@@ -1091,7 +1110,7 @@
         </message>
         <message>
             <source>Print onto backing</source>
-            <translation>Stampa sul foglio di supporto</translation>
+            <translation>Stampa sul supporto</translation>
         </message>
         <message>
             <source>Print onto front</source>
@@ -1260,6 +1279,14 @@ Ricaricamento elenco in corso.</translation>
         <message>
             <source>About Solvane Optidesk</source>
             <translation>Informazioni su Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Settings changed</source>
+            <translation>Impostazioni modificate</translation>
+        </message>
+        <message>
+            <source>%1 does not go with: %2. These settings were changed; they are set back when you change %3 again, unless something else forbids them.</source>
+            <translation>%1 non è compatibile con: %2. Queste impostazioni sono state modificate; verranno ripristinate quando cambierà di nuovo %3, a meno che qualcos'altro lo impedisca.</translation>
         </message>
     </context>
     <context>

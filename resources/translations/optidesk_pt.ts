@@ -75,6 +75,17 @@
         </message>
     </context>
     <context>
+        <name>ComboBoxEx</name>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>
@@ -391,7 +402,7 @@
         </message>
         <message>
             <source>Print grays with black toner</source>
-            <translation>Imprimir cinzentos com toner preto</translation>
+            <translation>Cinzentos com toner preto</translation>
         </message>
         <message>
             <source>Print quality</source>
@@ -416,6 +427,10 @@
         <message>
             <source>Trapping</source>
             <translation>Sobreposição de cores</translation>
+        </message>
+        <message>
+            <source>Saving level</source>
+            <translation>Nível de poupança</translation>
         </message>
     </context>
     <context>
@@ -623,6 +638,10 @@
         <message>
             <source>This Account ID already exists.</source>
             <translation>Este ID de conta já existe.</translation>
+        </message>
+        <message>
+            <source>Custom job name:</source>
+            <translation>Nome personalizado:</translation>
         </message>
     </context>
     <context>
@@ -1043,7 +1062,7 @@
         </message>
         <message>
             <source>Insert before pages:</source>
-            <translation>Inserir antes das páginas:</translation>
+            <translation>Antes das páginas:</translation>
         </message>
         <message>
             <source>Inside</source>
@@ -1091,7 +1110,7 @@
         </message>
         <message>
             <source>Print onto backing</source>
-            <translation>Imprimir na folha de suporte</translation>
+            <translation>Imprimir no suporte</translation>
         </message>
         <message>
             <source>Print onto front</source>
@@ -1260,6 +1279,14 @@ A recarregar a lista.</translation>
         <message>
             <source>About Solvane Optidesk</source>
             <translation>Sobre o Solvane Optidesk</translation>
+        </message>
+        <message>
+            <source>Settings changed</source>
+            <translation>Definições alteradas</translation>
+        </message>
+        <message>
+            <source>%1 does not go with: %2. These settings were changed; they are set back when you change %3 again, unless something else forbids them.</source>
+            <translation>%1 não é compatível com: %2. Estas definições foram alteradas; serão repostas quando alterar novamente %3, a menos que outra coisa o impeça.</translation>
         </message>
     </context>
     <context>

@@ -776,7 +776,7 @@ void tst_finishingtab::rotateGroup()
 {
     makeTab(staplePunchQueue);
     SolButtonGroup* rotate = group("Rotate");
-    QCOMPARE(rotate->title(), UserSettings::rotate180Text() + QStringLiteral(": "));
+    QCOMPARE(rotate->title(), UserSettings::rotate180Text() + QLatin1Char(':'));
     QCOMPARE(rotate->checkedIndex(), 0);
     QTest::mouseClick(rotate->button(1), Qt::LeftButton);
     QCOMPARE(marked("Rotate"), QStringLiteral("True"));

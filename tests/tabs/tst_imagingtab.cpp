@@ -191,7 +191,7 @@ void tst_imagingtab::widgetsAndBindings()
              QStringLiteral("Trapping:"));
     QCOMPARE(qobject_cast<QCheckBox*>(m_tab->optionWidget("Smoothing"))->text(),
              QStringLiteral("KIR"));
-    QCOMPARE(m_tab->colorModeGroup()->caption()->text(), QStringLiteral("Color:  Full color"));
+    QCOMPARE(m_tab->colorModeGroup()->caption()->text(), QStringLiteral("Color: Full color"));
     QCOMPARE(m_tab->collectValues().value("Smoothing"), QStringLiteral("True"));
 }
 

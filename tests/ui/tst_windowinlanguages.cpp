@@ -1,10 +1,14 @@
 #include "app/Startup.h"
+#include "model/ChoiceMeaning.h"
+#include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
+#include "model/kOption.h"
 #include "tabs/PrinterTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolDialog.h"
 #include "ui/SolTabWidget.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,6 +71,8 @@ private slots:
     void focusedControlIsInSight();
     void textsFit_data();
     void textsFit();
+    void offAndOnItemsInTheWindowsWords_data();
+    void offAndOnItemsInTheWindowsWords();
 
 private:
     void queues();
@@ -77,9 +84,8 @@ private:
     QList<QWidget*> tabRound(const std::function<void(QWidget*)>& atEachStop = {});
     QString lpoptions(const QString& queue) const;
     QString tabTitle(int index) const;
-    // Reports the problems of one tab; tabs whose makeover is still to come
-    // may fail for now.
-    void reportTab(int index, const QStringList& problems, const QSet<QString>& pending = {});
+    // Reports the problems of one tab.
+    void reportTab(int index, const QStringList& problems);
 
     static QList<QWidget*> controls(QWidget* root);
     bool isIdentifier(const QString& name) const;
@@ -102,13 +108,6 @@ const QString wordedQueue = QStringLiteral("Languages_Worded");
 // tables name them by): a prefix and then an upper-case letter or a digit.
 const QRegularExpression identifierPattern(
     QStringLiteral("^(lbl|cmbBx|chkBx|chkBut|rdBut|but|lnEdit|tbl|slider)[A-Z0-9]"));
-
-// Tabs still to be brought in line, for the names of their controls and for
-// texts that fit; none may stay in these lists.
-const QSet<QString> namesPendingTabs = {QStringLiteral("ImagingTab"), QStringLiteral("JobTab")};
-const QSet<QString> textsPendingTabs = {
-    QStringLiteral("FinishingTab"), QStringLiteral("ImagingTab"), QStringLiteral("PublishingTab"),
-    QStringLiteral("JobTab"), QStringLiteral("WatermarkTab")};
 
 QString withoutMnemonics(QString text)
 {
@@ -265,13 +264,9 @@ QString tst_windowinlanguages::lpoptions(const QString& queue) const
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void tst_windowinlanguages::reportTab(int index, const QStringList& problems,
-                                      const QSet<QString>& pending)
+void tst_windowinlanguages::reportTab(int index, const QStringList& problems)
 {
     const QString where = tabTitle(index) + QStringLiteral(": ");
-    if (!problems.isEmpty() && pending.contains(tabTitle(index)))
-        QEXPECT_FAIL("", qPrintable(where + QStringLiteral("its makeover is still to come")),
-                     Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(QStringLiteral("\n    "))));
 }
 
@@ -445,7 +440,7 @@ void tst_windowinlanguages::everyControlHasAHumanName()
             if (qobject_cast<SolButtonGroup*>(widget) && name.isEmpty())
                 problems << describe(widget) + QStringLiteral(" has no name");
         }
-        reportTab(index, problems, namesPendingTabs);
+        reportTab(index, problems);
     }
 }
 
@@ -628,13 +623,103 @@ void tst_windowinlanguages::textsFit()
     QVERIFY2(windowProblems.isEmpty(), qPrintable(windowProblems.join(QStringLiteral("\n    "))));
     // SOL_SCREENSHOTS names a folder for a picture of every tab, to look at.
     const QString pictures = qEnvironmentVariable("SOL_SCREENSHOTS");
+    QStringList problems;
     for (int index : availableTabs()) {
         showTab(index);
-        if (!pictures.isEmpty())
+        if (!pictures.isEmpty()) {
             m_dialog->grab().save(QStringLiteral("%1/%2-%3-%4.png")
                                       .arg(pictures, m_language, queue, tabTitle(index)));
-        reportTab(index, textFitProblems(m_dialog->tabStrip()->widget(index)), textsPendingTabs);
+            // The keyboard focus on the tab's first row of pictures, to see
+            // its frame.
+            const auto groups =
+                m_dialog->tabStrip()->widget(index)->findChildren<SolButtonGroup*>();
+            for (SolButtonGroup* group : groups) {
+                if (!group->isVisible() || !group->focusProxy())
+                    continue;
+                group->focusProxy()->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                m_dialog->grab().save(QStringLiteral("%1/%2-%3-%4-focus.png")
+                                          .arg(pictures, m_language, queue, tabTitle(index)));
+                break;
+            }
+        }
+        // Every tab is looked at before the verdict, so one run names them all.
+        for (const QString& problem : textFitProblems(m_dialog->tabStrip()->widget(index)))
+            problems << tabTitle(index) + QStringLiteral(": ") + problem;
     }
+    // The Job tab's account ID list, as its button opens it.
+    auto* accountIds = m_dialog->findChild<QDialog*>(QStringLiteral("accountIdListDialog"));
+    QVERIFY(accountIds);
+    accountIds->show();
+    QCoreApplication::processEvents();
+    if (!pictures.isEmpty())
+        accountIds->grab().save(
+            QStringLiteral("%1/%2-%3-AccountIdList.png").arg(pictures, m_language, queue));
+    for (const QString& problem : textFitProblems(accountIds))
+        problems << QStringLiteral("account ID list: ") + problem;
+    accountIds->hide();
+    // The whole list, however long (a failure message is cut short).
+    for (const QString& problem : qAsConst(problems))
+        qInfo().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));
+}
+
+// ---------------------------------------------------------------------------
+// Off and on items
+
+void tst_windowinlanguages::offAndOnItemsInTheWindowsWords_data()
+{
+    queues();
+}
+
+// An item that stands for an option's off or on choice reads the window's
+// word for off or on, whatever the PPD calls it ("Off", "No Note", nothing
+// translated); the printer's hardware on the Printer tab keeps its words.
+void tst_windowinlanguages::offAndOnItemsInTheWindowsWords()
+{
+    QFETCH(QString, queue);
+    select(queue);
+    const QHash<QString, QPair<QString, QString>> words = {
+        {QStringLiteral("en"), {QStringLiteral("Off"), QStringLiteral("On")}},
+        {QStringLiteral("fr"), {QStringLiteral("Désactivé"), QStringLiteral("Activé")}},
+        {QStringLiteral("de"), {QStringLiteral("Aus"), QStringLiteral("Ein")}},
+        {QStringLiteral("it"), {QStringLiteral("Disattivato"), QStringLiteral("Attivato")}},
+        {QStringLiteral("pt"), {QStringLiteral("Desativado"), QStringLiteral("Ativado")}},
+        {QStringLiteral("es"), {QStringLiteral("Desactivado"), QStringLiteral("Activado")}}};
+    const QPair<QString, QString> word = words.value(m_language);
+    QStringList problems;
+    int seen = 0;
+    for (int index = 0; index < m_dialog->tabStrip()->count(); ++index) {
+        auto* tab = qobject_cast<Tab*>(m_dialog->tabStrip()->widget(index));
+        if (!tab || tab == m_dialog->printerPage())
+            continue;
+        for (kOption* option : PrinterOptionSet::currentOptionSet()->allOptions()) {
+            auto* box = qobject_cast<QComboBox*>(tab->optionWidget(option->keyword()));
+            if (!box)
+                continue;
+            for (int item = 0; item < box->count(); ++item) {
+                const OptionChoice* choice =
+                    option->choiceByKeyword(ComboBoxEx::keywordAt(box, item));
+                QString expected;
+                if (choice && ChoiceMeaning::isOff(choice))
+                    expected = word.first;
+                else if (choice && ChoiceMeaning::onChoice(option) == choice)
+                    expected = word.second;
+                if (expected.isEmpty())
+                    continue;
+                ++seen;
+                if (box->itemText(item) != expected)
+                    problems << tabTitle(index) + QLatin1Char(' ') + box->objectName() +
+                                    QStringLiteral(": \"") + box->itemText(item) +
+                                    QStringLiteral("\" for ") + choice->keyword() +
+                                    QStringLiteral(", not \"") + expected + QLatin1Char('"');
+            }
+        }
+    }
+    // Our fixture has off items in several boxes (trapping, CIE...).
+    if (queue == QLatin1String("Velora_C6020"))
+        QVERIFY(seen > 0);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n    "))));
 }
 
 QTEST_MAIN(tst_windowinlanguages)
