@@ -619,6 +619,13 @@ void tst_usersettings::onlyRegularFilesAreRead()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("SOL_PROBE_SETTINGS", settingsPath());
+    // Under AddressSanitizer the child's memory limit leaves LeakSanitizer's
+    // pass at exit no room: the child is not checked for leaks.
+    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        sanitizer += QLatin1Char(':');
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + QStringLiteral("detect_leaks=0"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
