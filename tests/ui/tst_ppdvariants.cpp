@@ -1,5 +1,6 @@
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
+#include "tabs/PrinterTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"

@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
