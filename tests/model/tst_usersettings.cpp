@@ -597,8 +597,12 @@ void tst_usersettings::onlyRegularFilesAreRead()
     QFETCH(QString, kind);
     const QString probe = qEnvironmentVariable("SOL_PROBE_SETTINGS");
     if (!probe.isEmpty()) {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer's allocator needs more room than this limit
+        // leaves; there the time limit alone guards the suite.
         const rlimit memory{256u << 20, 256u << 20};
         QCOMPARE(::setrlimit(RLIMIT_DATA, &memory), 0);
+#endif
         UserSettings::setPrinterSettingsPath(probe);
         QVERIFY(UserSettings::storedValue("Duplex").isNull());
         QVERIFY(UserSettings::storedValues("Duplex").isEmpty());
@@ -619,13 +623,6 @@ void tst_usersettings::onlyRegularFilesAreRead()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("SOL_PROBE_SETTINGS", settingsPath());
-    // Under AddressSanitizer the child's memory limit leaves LeakSanitizer's
-    // pass at exit no room: the child is not checked for leaks.
-    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!sanitizer.isEmpty())
-        sanitizer += QLatin1Char(':');
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       sanitizer + QStringLiteral("detect_leaks=0"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
