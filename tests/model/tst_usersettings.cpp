@@ -597,8 +597,12 @@ void tst_usersettings::onlyRegularFilesAreRead()
     QFETCH(QString, kind);
     const QString probe = qEnvironmentVariable("SOL_PROBE_SETTINGS");
     if (!probe.isEmpty()) {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer's allocator needs more room than this limit
+        // leaves; there the time limit alone guards the suite.
         const rlimit memory{256u << 20, 256u << 20};
         QCOMPARE(::setrlimit(RLIMIT_DATA, &memory), 0);
+#endif
         UserSettings::setPrinterSettingsPath(probe);
         QVERIFY(UserSettings::storedValue("Duplex").isNull());
         QVERIFY(UserSettings::storedValues("Duplex").isEmpty());

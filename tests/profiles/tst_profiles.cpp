@@ -7,18 +7,16 @@
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileEditDialog.h"
 #include "profiles/ProfileSaveDialog.h"
-#include "tabs/PrinterTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
-#include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/SolDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -34,7 +32,7 @@
 // SOL_TEST_NEEDS_SCHEDULER: the profile dialogs in the main window, on real
 // files and the private scheduler's queues: the name checks, saving, the
 // list and its details, loading into the tabs, editing, deleting.
-class tst_profiles : public QObject
+class tst_profiles : public WindowFixture
 {
     Q_OBJECT
 
@@ -69,7 +67,6 @@ private slots:
     void dialogsKeepTheirMinimumSize();
 
 private:
-    void select(const QString& queue);
     void selectRow(const QString& name);
     static void writeFile(const QString& path, const QByteArray& content);
     static QByteArray readFile(const QString& path);
@@ -78,9 +75,6 @@ private:
     QStringList allDetails() const;
     static void type(QWidget* widget, const QString& text);
 
-    QTemporaryDir m_data;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     FakeFeatureTab* m_fake = nullptr;
 };
 
@@ -88,9 +82,7 @@ void tst_profiles::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    QVERIFY(setUpEnvironment());
     // The model PPDs the details view opens.
     QVERIFY(QDir().mkpath(m_data.path() + "/ppd9"));
     QVERIFY(QFile::copy(TestPaths::testData("ppd/solvane-velora-c6020.ppd"),
@@ -99,17 +91,13 @@ void tst_profiles::initTestCase()
 
 void tst_profiles::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    m_watcher = new ModalWatcher(this);
+    QVERIFY(freshUserFolder());
+    openWindow();
     // The profile dialogs are driven by the test; other windows are closed.
     m_watcher->handler = [](QWidget* widget) {
         return qobject_cast<ProfileSaveDialog*>(widget) || qobject_cast<ProfileDialog*>(widget) ||
                qobject_cast<ProfileEditDialog*>(widget);
     };
-    m_dialog = new SolDialog;
     m_fake = new FakeFeatureTab(m_dialog, QStringLiteral("Fake"));
     m_fake->values.insert("FakeKey", "fake value");
     m_fake->extras.insert("FakeList", "one");
@@ -130,26 +118,7 @@ void tst_profiles::cleanup()
     for (const QString& file : QDir(models).entryList(QDir::Files | QDir::System))
         if (file != "Solvane_Velora_C6020_MFP.ppd")
             QFile::remove(models + '/' + file);
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-}
-
-void tst_profiles::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
+    closeWindow();
 }
 
 void tst_profiles::selectRow(const QString& name)

@@ -9,6 +9,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
@@ -163,9 +164,7 @@ void tst_finishingtab::initTestCase()
     QVERIFY(m_dir.isValid());
     // The main window's per-user folder, with the consent already given.
     qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QVERIFY(WindowFixture::freshUserFolder());
     const QString data = TestPaths::testData(QStringLiteral("ppd/finishing/"));
     QVERIFY(SchedulerEnvironment::addQueue(staplePunchQueue,
                                            data + QStringLiteral("staple-punch-only.ppd")));
@@ -898,10 +897,9 @@ void tst_finishingtab::inTheStripBetweenLayoutAndImaging()
     SolDialog window;
     QTableWidget* table = window.printerPage()->table();
     auto select = [&](const QString& queue) {
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 0)->text() == queue)
-                table->setCurrentCell(row, 0);
-        }
+        const int row = WindowFixture::rowOf(window, queue);
+        if (row >= 0)
+            table->setCurrentCell(row, 0);
         return PrinterOptionSet::currentOptionSet() &&
                PrinterOptionSet::currentOptionSet()->printerName() == queue;
     };

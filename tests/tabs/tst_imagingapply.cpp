@@ -1,25 +1,21 @@
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
-#include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "tabs/GeneralTab.h"
 #include "tabs/ImagingTab.h"
-#include "tabs/PrinterTab.h"
 #include "tabs/adjustmentDialog.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -29,7 +25,7 @@
 // private scheduler: what Apply writes from the adjustment windows, for a
 // PostScript queue and for a raster queue, and the colour mode kept in step
 // with the Basic tab.
-class tst_imagingapply : public QObject
+class tst_imagingapply : public WindowFixture
 {
     Q_OBJECT
 
@@ -43,19 +39,9 @@ private slots:
     void colorModesStayInStep();
 
 private:
-    void select(const QString& queue);
-    void apply();
     // Opens the Imaging tab's adjustment window through its button; `edit`
     // runs while it is open and closes it.
     void openAdjustment(const std::function<void(adjustmentDialog*)>& edit);
-    QStringList fileLines(const QString& queue) const;
-    QString lpoptions(const QString& queue) const;
-    template <class T> T* tab() const;
-
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
 };
 
 namespace {
@@ -73,10 +59,7 @@ void tst_imagingapply::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
     QVERIFY(SchedulerEnvironment::addQueue(
         rasterQueue, TestPaths::testData("ppd/imaging/solvane-lumio-c2-raster.ppd")));
 }
@@ -88,61 +71,19 @@ void tst_imagingapply::cleanupTestCase()
 
 void tst_imagingapply::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
+    QVERIFY(freshUserFolder());
+    openWindow();
 }
 
 void tst_imagingapply::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-}
-
-template <class T> T* tst_imagingapply::tab() const
-{
-    for (Tab* candidate : m_dialog->allTabs()) {
-        if (auto* found = qobject_cast<T*>(candidate))
-            return found;
-    }
-    return nullptr;
-}
-
-void tst_imagingapply::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            QCOMPARE(PrinterOptionSet::currentOptionSet()->printerName(), queue);
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
-}
-
-void tst_imagingapply::apply()
-{
-    m_watcher->clear();
-    m_dialog->buttons()->button(QDialogButtonBox::Apply)->click();
-    QCOMPARE(m_watcher->texts(), QStringList{QStringLiteral("Settings applied.")});
+    closeWindow();
 }
 
 void tst_imagingapply::openAdjustment(const std::function<void(adjustmentDialog*)>& edit)
 {
     // A watcher handles each window once: a fresh one for every opening.
-    delete m_watcher;
-    m_watcher = new ModalWatcher(this);
+    renewWatcher();
     bool handled = false;
     m_watcher->handler = [&](QWidget* modal) {
         auto* dialog = qobject_cast<adjustmentDialog*>(modal);
@@ -159,22 +100,6 @@ void tst_imagingapply::openAdjustment(const std::function<void(adjustmentDialog*
     m_watcher->handler = nullptr;
 }
 
-QStringList tst_imagingapply::fileLines(const QString& queue) const
-{
-    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString tst_imagingapply::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 void tst_imagingapply::cancelThenApplyWritesTheSavedValues()
 {
     select(postScriptQueue);
@@ -183,8 +108,8 @@ void tst_imagingapply::cancelThenApplyWritesTheSavedValues()
         typeInto(dialog->lineEdit("Cast"), "2.3");
         dialog->buttons()->button(QDialogButtonBox::Ok)->click();
     });
-    apply();
-    QStringList lines = fileLines(postScriptQueue);
+    QVERIFY2(clickApply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    QStringList lines = settingsLines(postScriptQueue);
     for (const char* line : {"Cadj=True;False", "CaColorSpace=0;-1", "Cast=2.0;0.0", "fCast=2.3"})
         QVERIFY2(lines.contains(QLatin1String(line)), line);
     QString stored = lpoptions(postScriptQueue);
@@ -197,8 +122,8 @@ void tst_imagingapply::cancelThenApplyWritesTheSavedValues()
         dialog->customCheckBox()->setChecked(false);
         dialog->buttons()->button(QDialogButtonBox::Cancel)->click();
     });
-    apply();
-    lines = fileLines(postScriptQueue);
+    QVERIFY2(clickApply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    lines = settingsLines(postScriptQueue);
     QVERIFY2(lines.contains("fCast=2.3"), qPrintable(lines.join(' ')));
     QVERIFY(lines.contains("Cadj=True;False"));
     stored = lpoptions(postScriptQueue);
@@ -213,8 +138,8 @@ void tst_imagingapply::cancelThenApplyWritesTheSavedValues()
         QCOMPARE(dialog->slider("Cast")->value(), 230);
         dialog->reject();
     });
-    apply();
-    QVERIFY(fileLines(postScriptQueue).contains("fCast=2.3"));
+    QVERIFY2(clickApply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    QVERIFY(settingsLines(postScriptQueue).contains("fCast=2.3"));
 }
 
 void tst_imagingapply::rasterQueueWritesNoAdjustmentKeywords()
@@ -226,9 +151,9 @@ void tst_imagingapply::rasterQueueWritesNoAdjustmentKeywords()
     QVERIFY(!adjustment->isEnabled());
     QVERIFY(!adjustment->toolTip().isEmpty());
     QCOMPARE(adjustment->accessibleDescription(), adjustment->toolTip());
-    apply();
+    QVERIFY2(clickApply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
 
-    const QStringList lines = fileLines(rasterQueue);
+    const QStringList lines = settingsLines(rasterQueue);
     QVERIFY2(lines.contains("Tnlt=Level2;Level2"), qPrintable(lines.join(' ')));
     const QStringList adjustmentKeys = {"Cadj",        "CaColorSpace", "HueIndex", "Cabt", "fCabt",
                                         "CaHueMaster", "Madj",         "Malt",     "fMalt"};
@@ -261,9 +186,9 @@ void tst_imagingapply::colorModesStayInStep()
     QCOMPARE(basic->checkedIndex(), 0);
     QCOMPARE(PrinterOptionSet::currentOptionSet()->option("ColorModel")->markedChoice()->keyword(),
              QStringLiteral("CMYK"));
-    apply();
-    QVERIFY(fileLines(postScriptQueue).contains("ColorModel=CMYK;CMYK"));
-    QVERIFY(fileLines(postScriptQueue).contains("Cadj=False;False"));
+    QVERIFY2(clickApply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
+    QVERIFY(settingsLines(postScriptQueue).contains("ColorModel=CMYK;CMYK"));
+    QVERIFY(settingsLines(postScriptQueue).contains("Cadj=False;False"));
 }
 
 QTEST_MAIN(tst_imagingapply)

@@ -1,25 +1,19 @@
-#include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "tabs/JobTab.h"
-#include "tabs/PrinterTab.h"
 #include "tests/support/ModalWatcher.h"
-#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolDialog.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <cups/cups.h>
 #include <unistd.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: the Job tab in the main window, through Apply
 // (settings file and lpoptions) and the reload of the queue.
-class tst_jobapply : public QObject
+class tst_jobapply : public WindowFixture
 {
     Q_OBJECT
 
@@ -29,24 +23,6 @@ private slots:
     void cleanup();
     void secretsRoundTripThroughApply();
     void accountIdReachesTheQueue();
-
-private:
-    void select(const QString& queue);
-    bool apply();
-    QHash<QString, QString> lpoptions(const QString& queue) const;
-    template <class T> T* widget(const QString& objectName) const
-    {
-        for (T* candidate : m_dialog->findChildren<T*>()) {
-            if (candidate->objectName() == objectName)
-                return candidate;
-        }
-        return nullptr;
-    }
-
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
 };
 
 namespace {
@@ -58,67 +34,18 @@ void tst_jobapply::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
 }
 
 void tst_jobapply::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
+    QVERIFY(freshUserFolder());
+    openWindow();
 }
 
 void tst_jobapply::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-}
-
-void tst_jobapply::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
-}
-
-bool tst_jobapply::apply()
-{
-    m_watcher->clear();
-    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
-    return m_watcher->texts() == QStringList{QStringLiteral("Settings applied.")};
-}
-
-QHash<QString, QString> tst_jobapply::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    const QByteArray text = process.readAllStandardOutput().trimmed();
-    cups_option_t* options = nullptr;
-    const int count = cupsParseOptions(text.constData(), 0, &options);
-    QHash<QString, QString> result;
-    for (int i = 0; i < count; ++i)
-        result.insert(QString::fromUtf8(options[i].name), QString::fromUtf8(options[i].value));
-    cupsFreeOptions(count, options);
-    return result;
+    closeWindow();
 }
 
 void tst_jobapply::secretsRoundTripThroughApply()
@@ -143,7 +70,7 @@ void tst_jobapply::secretsRoundTripThroughApply()
     QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
 
     // The storage mode is a PPD option: it reaches the queue's defaults.
-    QCOMPARE(lpoptions(velora).value(QStringLiteral("SVCollate1")), QStringLiteral("Custom2"));
+    QCOMPARE(queueDefaults(velora).value(QStringLiteral("SVCollate1")), QStringLiteral("Custom2"));
 
     // Another queue with nothing stored shows no secret; back again, the
     // secrets are as typed.
@@ -178,7 +105,7 @@ void tst_jobapply::accountIdReachesTheQueue()
     QVERIFY(accounting->isEnabled() && accounting->isChecked());
     QVERIFY(SolDialog::settingsValid());
     QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
-    QCOMPARE(lpoptions(velora).value(QStringLiteral("VrManagment")), QStringLiteral("4711"));
+    QCOMPARE(queueDefaults(velora).value(QStringLiteral("VrManagment")), QStringLiteral("4711"));
 
     select(other);
     select(velora);

@@ -2,9 +2,9 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "tabs/PrinterTab.h"
-#include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolDialog.h"
 
@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -21,7 +20,7 @@
 
 // SOL_TEST_NEEDS_SCHEDULER: the Printer tab inside the main window, against
 // the private scheduler with the sample queues.
-class tst_printertab : public QObject
+class tst_printertab : public WindowFixture
 {
     Q_OBJECT
 
@@ -43,53 +42,27 @@ private slots:
     void headersKeepTheirWeightAfterARefresh();
 
 private:
-    int rowOf(PrinterTab* tab, const QString& queue) const;
     template <class T> T* find(QWidget* root, const QString& objectName) const;
-
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
 };
 
 void tst_printertab::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QVERIFY(setUpEnvironment());
+    QVERIFY(freshUserFolder());
 }
 
 void tst_printertab::init()
 {
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
+    openWindow();
 }
 
 void tst_printertab::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-    QVERIFY(m_watcher->seen.isEmpty());
-    delete m_watcher;
-    m_watcher = nullptr;
+    const QStringList seen = closeWindow();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('|'))));
     QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-}
-
-int tst_printertab::rowOf(PrinterTab* tab, const QString& queue) const
-{
-    for (int row = 0; row < tab->table()->rowCount(); ++row) {
-        if (tab->table()->item(row, 0)->text() == queue)
-            return row;
-    }
-    return -1;
 }
 
 template <class T> T* tst_printertab::find(QWidget* root, const QString& objectName) const
@@ -112,15 +85,15 @@ void tst_printertab::listsTheMakerQueuesLiterally()
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Destination"));
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Status"));
 
-    QVERIFY(rowOf(tab, QStringLiteral("Velora_C6020")) >= 0);
-    QVERIFY(rowOf(tab, QStringLiteral("Brio_C3")) >= 0);
-    QCOMPARE(rowOf(tab, QStringLiteral("Quillon_P400")), -1);
+    QVERIFY(rowOf(QStringLiteral("Velora_C6020")) >= 0);
+    QVERIFY(rowOf(QStringLiteral("Brio_C3")) >= 0);
+    QCOMPARE(rowOf(QStringLiteral("Quillon_P400")), -1);
     // A name made of shell syntax is just a name.
-    const int canary = rowOf(tab, QStringLiteral("q$(touch${IFS}solcanary)"));
+    const int canary = rowOf(QStringLiteral("q$(touch${IFS}solcanary)"));
     QVERIFY(canary >= 0);
     QVERIFY(!(table->item(canary, 0)->flags() & Qt::ItemIsEditable));
 
-    const int row = rowOf(tab, QStringLiteral("Velora_C6020"));
+    const int row = rowOf(QStringLiteral("Velora_C6020"));
     QCOMPARE(table->item(row, 1)->text(), QStringLiteral("file:/dev/null"));
     QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Idle"));
 }
@@ -143,7 +116,7 @@ void tst_printertab::installedOptionWidgets()
 
     PrinterTab* tab = m_dialog->printerPage();
     QVERIFY(!tab->installedCaption()->isEnabled());
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     QVERIFY(PrinterOptionSet::currentOptionSet());
     QVERIFY(tab->installedCaption()->isEnabled());
 
@@ -171,7 +144,7 @@ void tst_printertab::installedOptionWidgets()
     }
 
     // The next queue brings its own installed options, nothing of the old ones.
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Brio_C3")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Brio_C3")), 0);
     QVERIFY(!tab->optionWidget(keyword));
     QVERIFY(!find<QWidget>(tab, QStringLiteral("chkBx") + keyword) ||
             !find<QWidget>(tab, QStringLiteral("chkBx") + keyword)->isVisibleTo(tab));
@@ -180,7 +153,7 @@ void tst_printertab::installedOptionWidgets()
 void tst_printertab::rootWarningFollowsChanges()
 {
     PrinterTab* tab = m_dialog->printerPage();
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     QLabel* warning = tab->rootWarning();
     QCOMPARE(warning->objectName(), QStringLiteral("lblRootWarning"));
     QVERIFY(!warning->isVisibleTo(tab));
@@ -220,7 +193,7 @@ void tst_printertab::refreshKeepsWidthsAndRow()
 {
     PrinterTab* tab = m_dialog->printerPage();
     QTableWidget* table = tab->table();
-    const int row = rowOf(tab, QStringLiteral("Velora_M2010"));
+    const int row = rowOf(QStringLiteral("Velora_M2010"));
     table->setCurrentCell(row, 0);
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     QVERIFY(set);
@@ -246,13 +219,13 @@ void tst_printertab::queueGoneBeforeSelection()
     QVERIFY(SchedulerEnvironment::addQueue(
         queue, TestPaths::testData(QStringLiteral("ppd/solvane-velora-c6020.ppd"))));
     PrinterTab* tab = m_dialog->printerPage();
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     tab->refreshPrinterList();
-    const int row = rowOf(tab, queue);
+    const int row = rowOf(queue);
     QVERIFY(row >= 0);
     QVERIFY(SchedulerEnvironment::removeQueue(queue));
 
-    tab->changePrinter(row, 0, rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->changePrinter(row, 0, rowOf(QStringLiteral("Velora_C6020")), 0);
     QVERIFY(!PrinterOptionSet::currentOptionSet());
     QVERIFY(UserSettings::printerSettingsPath().isEmpty());
     QVERIFY(!tab->rootWarning()->isVisibleTo(tab));
@@ -264,7 +237,7 @@ void tst_printertab::queueGoneBeforeSelection()
 void tst_printertab::clearedSelectionEmptiesTheArea()
 {
     PrinterTab* tab = m_dialog->printerPage();
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     qobject_cast<QCheckBox*>(tab->optionWidget(QStringLiteral("Option19")))->setChecked(false);
     QVERIFY(tab->rootWarning()->isVisibleTo(tab));
 
@@ -284,7 +257,7 @@ void tst_printertab::pausedQueueNamedLikeAnOption()
     QVERIFY(SchedulerEnvironment::queueOperation(queue, IPP_OP_PAUSE_PRINTER));
     PrinterTab* tab = m_dialog->printerPage();
     tab->refreshPrinterList();
-    const int row = rowOf(tab, queue);
+    const int row = rowOf(queue);
     const QString status = row >= 0 ? tab->table()->item(row, 2)->text() : QString();
     QVERIFY(SchedulerEnvironment::removeQueue(queue));
     tab->refreshPrinterList();
@@ -303,9 +276,9 @@ void tst_printertab::selectionRenewsTheTextsOnly()
     QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_PAUSE_PRINTER));
 
     PrinterTab* tab = m_dialog->printerPage();
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
-    const QString idle = tab->table()->item(rowOf(tab, QStringLiteral("Brio_C3")), 2)->text();
-    const QString unasked = tab->table()->item(rowOf(tab, paused), 2)->text();
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
+    const QString idle = tab->table()->item(rowOf(QStringLiteral("Brio_C3")), 2)->text();
+    const QString unasked = tab->table()->item(rowOf(paused), 2)->text();
     const QString header = tab->table()->horizontalHeaderItem(2)->text();
 
     QVERIFY(SchedulerEnvironment::queueOperation(paused, IPP_OP_RESUME_PRINTER));
@@ -321,7 +294,7 @@ void tst_printertab::refreshFollowsTheQueueByName()
     PrinterTab* tab = m_dialog->printerPage();
     QTableWidget* table = tab->table();
     const QString edited = QStringLiteral("Velora_M2010");
-    table->setCurrentCell(rowOf(tab, edited), 0);
+    table->setCurrentCell(rowOf(edited), 0);
     QVERIFY(PrinterOptionSet::currentOptionSet());
 
     // A queue that sorts first moves every row down by one.
@@ -332,8 +305,8 @@ void tst_printertab::refreshFollowsTheQueueByName()
     const int withFirst = table->currentRow();
     const QList<QTableWidgetItem*> selected = table->selectedItems();
     QVERIFY(SchedulerEnvironment::removeQueue(first));
-    QCOMPARE(rowOf(tab, first), 0);
-    QCOMPARE(withFirst, rowOf(tab, edited));
+    QCOMPARE(rowOf(first), 0);
+    QCOMPARE(withFirst, rowOf(edited));
     QCOMPARE(selected.size(), 3);
     for (QTableWidgetItem* item : selected)
         QCOMPARE(item->row(), withFirst);
@@ -348,7 +321,7 @@ void tst_printertab::rootWarningFrameIsInvisible()
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     PrinterTab* tab = m_dialog->printerPage();
-    tab->table()->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    tab->table()->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     auto* box = qobject_cast<QCheckBox*>(tab->optionWidget(QStringLiteral("Option19")));
     QVERIFY(box);
 
@@ -387,7 +360,7 @@ void tst_printertab::headersKeepTheirWeightAfterARefresh()
     QTableWidget* table = tab->table();
     QHeaderView* header = table->horizontalHeader();
     const QImage unselected = header->grab().toImage();
-    table->setCurrentCell(rowOf(tab, QStringLiteral("Velora_C6020")), 0);
+    table->setCurrentCell(rowOf(QStringLiteral("Velora_C6020")), 0);
     QCoreApplication::processEvents();
     const QImage selected = header->grab().toImage();
     tab->refreshPrinterList();

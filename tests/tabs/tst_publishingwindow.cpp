@@ -1,11 +1,10 @@
 #include "model/PrinterOptionSet.h"
-#include "model/UserSettings.h"
 #include "model/kOption.h"
-#include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolDialog.h"
@@ -13,14 +12,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -28,7 +23,7 @@
 // SOL_TEST_NEEDS_SCHEDULER: the Publishing tab inside the main window, on
 // queues of the private scheduler: the cover captions that follow the cover
 // sources, and what Apply makes of the tab's settings.
-class tst_publishingwindow : public QObject
+class tst_publishingwindow : public WindowFixture
 {
     Q_OBJECT
 
@@ -44,20 +39,13 @@ private slots:
     void printerWithoutPublishingGetsNoneOfItsSettings();
 
 private:
-    void select(const QString& queue);
     // The source entry that stands for `choiceKeyword`.
     static void selectChoice(ComboBoxEx* box, const QString& keyword, const QString& choiceKeyword);
-    QString lpoptions(const QString& queue) const;
-    QStringList settingsLines(const QString& queue) const;
     QPushButton* applyButton() const
     {
         return m_dialog->buttons()->button(QDialogButtonBox::Apply);
     }
 
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     PublishingTab* m_tab = nullptr;
 };
 
@@ -69,10 +57,7 @@ void tst_publishingwindow::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
     QVERIFY(SchedulerEnvironment::addQueue(
         lisbon, TestPaths::testData(QStringLiteral("ppd/publishing-lisbon.ppd"))));
 }
@@ -85,40 +70,15 @@ void tst_publishingwindow::cleanupTestCase()
 
 void tst_publishingwindow::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
-    m_tab = m_dialog->publishingPage();
+    QVERIFY(freshUserFolder());
+    m_tab = openWindow()->publishingPage();
     QVERIFY(m_tab);
 }
 
 void tst_publishingwindow::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
     m_tab = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-}
-
-void tst_publishingwindow::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
+    closeWindow();
 }
 
 void tst_publishingwindow::selectChoice(ComboBoxEx* box, const QString& keyword,
@@ -133,22 +93,6 @@ void tst_publishingwindow::selectChoice(ComboBoxEx* box, const QString& keyword,
         }
     }
     QFAIL(qPrintable(keyword + QLatin1Char(' ') + choiceKeyword + QStringLiteral(" not shown")));
-}
-
-QString tst_publishingwindow::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList tst_publishingwindow::settingsLines(const QString& queue) const
-{
-    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void tst_publishingwindow::coverCaptionsFollowInserters_data()

@@ -1,10 +1,8 @@
-#include "model/PrinterOptionSet.h"
 #include "model/QueueUserDefaults.h"
 #include "model/UserSettings.h"
-#include "tabs/PrinterTab.h"
 #include "tabs/WatermarkTab.h"
 #include "tests/support/ModalWatcher.h"
-#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolDialog.h"
@@ -12,8 +10,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -21,7 +17,7 @@
 // SOL_TEST_NEEDS_SCHEDULER: Apply with a custom watermark, against the private
 // scheduler: the queue's default watermark text as CUPS reads it back, the
 // settings file and the next load of the window.
-class tst_watermarkapply : public QObject
+class tst_watermarkapply : public WindowFixture
 {
     Q_OBJECT
 
@@ -36,18 +32,14 @@ private slots:
     void nameLibcupsCannotKeepIsNeverOffered();
 
 private:
-    void openWindow();
-    void select(const QString& queue);
-    QStringList settingsLines(const QString& queue) const;
+    // A new main window and its Watermark tab.
+    void openTab();
     template <class T> T* child(const QString& name) const
     {
         return m_tab ? m_tab->findChild<T*>(name) : nullptr;
     }
     void createWatermark(const QString& name);
 
-    QTemporaryDir m_data;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     WatermarkTab* m_tab = nullptr;
 };
 
@@ -64,65 +56,26 @@ void tst_watermarkapply::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    QVERIFY(setUpEnvironment());
 }
 
 void tst_watermarkapply::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    openWindow();
+    QVERIFY(freshUserFolder());
+    openTab();
 }
 
 void tst_watermarkapply::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
     m_tab = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
+    closeWindow();
 }
 
-void tst_watermarkapply::openWindow()
+void tst_watermarkapply::openTab()
 {
-    delete m_dialog;
-    m_dialog = new SolDialog;
-    m_tab = nullptr;
-    for (Tab* tab : m_dialog->allTabs()) {
-        if (auto* watermark = qobject_cast<WatermarkTab*>(tab))
-            m_tab = watermark;
-    }
+    openWindow();
+    m_tab = tab<WatermarkTab>();
     QVERIFY(m_tab);
-}
-
-void tst_watermarkapply::select(const QString& name)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == name) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(name + QStringLiteral(" is not listed")));
-}
-
-QStringList tst_watermarkapply::settingsLines(const QString& name) const
-{
-    QFile file(UserSettings::userDirectory() + name + QStringLiteral(".cfg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void tst_watermarkapply::createWatermark(const QString& name)
@@ -195,7 +148,7 @@ void tst_watermarkapply::customWatermarkBecomesQueueDefault()
     QVERIFY(lines.contains(QStringLiteral("CustomWatermarkSet=") + doubled(name)));
 
     // The next window selects it again, with its attributes.
-    openWindow();
+    openTab();
     select(queue);
     auto* textBox = child<ComboBoxEx>(QStringLiteral("watermarkTextBox"));
     size = child<ComboBoxEx>(QStringLiteral("cmbBxWsze"));

@@ -1,7 +1,6 @@
 #include "app/AboutDialog.h"
 #include "app/TelemetryDialog.h"
 #include "model/PrinterOptionSet.h"
-#include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "profiles/ProfileDialog.h"
 #include "profiles/ProfileEditDialog.h"
@@ -11,7 +10,7 @@
 #include "tabs/adjustmentDialog.h"
 #include "tabs/monoDialog.h"
 #include "tests/support/ModalWatcher.h"
-#include "tests/support/SchedulerEnvironment.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/CaptionMark.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
@@ -26,13 +25,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QtTest>
@@ -41,7 +38,7 @@
 
 // SOL_TEST_NEEDS_SCHEDULER: the whole window driven from the keyboard alone,
 // and what it tells screen readers through Qt's accessibility interface.
-class tst_accessibility : public QObject
+class tst_accessibility : public WindowFixture
 {
     Q_OBJECT
 
@@ -69,20 +66,14 @@ private:
     static QString accessibleText(QObject* object, QAccessible::Text text);
     // Controls of `root` the user operates, as far as they can be used now.
     static QList<QWidget*> operableControls(QWidget* root);
-    QString lpoptions(const QString& queue) const;
     // One of several exclusive choices (a button group's, radio buttons) is
     // reached when the Tab key reached any of them: the arrows do the rest.
     static bool choiceReached(QWidget* control, const QSet<QWidget*>& reached);
-    // The queue list's row of `queue`, -1 when it is not listed.
-    int rowOf(const QString& queue) const;
     static QString describe(const QList<QWidget*>& widgets);
     // Walks once round `window`'s focus chain and checks that every control
     // in it was reached and has a name.
     void checkReachedAndNamed(QWidget* window, const QString& what);
 
-    QTemporaryDir m_data;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     int m_mouseEvents = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
@@ -105,24 +96,15 @@ void tst_accessibility::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    QVERIFY(setUpEnvironment());
     QAccessible::setActive(true);
 }
 
 void tst_accessibility::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
-    m_dialog->show();
-    m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QVERIFY(freshUserFolder());
+    openWindow();
+    QVERIFY(showWindowActive());
     m_mouseEvents = 0;
     qApp->installEventFilter(this);
 }
@@ -130,12 +112,7 @@ void tst_accessibility::init()
 void tst_accessibility::cleanup()
 {
     qApp->removeEventFilter(this);
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
+    closeWindow();
 }
 
 void tst_accessibility::press(int key, Qt::KeyboardModifiers modifiers)
@@ -193,16 +170,6 @@ QList<QWidget*> tst_accessibility::operableControls(QWidget* root)
     return controls;
 }
 
-int tst_accessibility::rowOf(const QString& queue) const
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue)
-            return row;
-    }
-    return -1;
-}
-
 QString tst_accessibility::describe(const QList<QWidget*>& widgets)
 {
     QStringList names;
@@ -225,14 +192,6 @@ bool tst_accessibility::choiceReached(QWidget* control, const QSet<QWidget*>& re
             return true;
     }
     return false;
-}
-
-QString tst_accessibility::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // From start-up to a changed setting applied, without a mouse: Tab to the

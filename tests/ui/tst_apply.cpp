@@ -8,6 +8,7 @@
 #include "tests/support/PrivilegedTestEnv.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolDialog.h"
 #include "ui/SolTabWidget.h"
@@ -16,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@
 
 // SOL_TEST_NEEDS_SCHEDULER: Apply against the private scheduler: the settings
 // file, the user's lpoptions defaults and the desktop applications' files.
-class tst_apply : public QObject
+class tst_apply : public WindowFixture
 {
     Q_OBJECT
 
@@ -51,17 +51,11 @@ private slots:
     void privilegedApply();
 
 private:
-    void select(const QString& queue);
-    QString lpoptions(const QString& queue) const;
     QString settingsFile(const QString& queue) const;
     QStringList fileLines(const QString& path) const;
 
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
     QTemporaryDir m_bin;
     QByteArray m_path;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     FakeFeatureTab* m_first = nullptr;
     FakeFeatureTab* m_second = nullptr;
 };
@@ -70,22 +64,15 @@ void tst_apply::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid() && m_bin.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
+    QVERIFY(m_bin.isValid());
     m_path = qgetenv("PATH");
 }
 
 void tst_apply::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
+    QVERIFY(freshUserFolder());
+    openWindow();
     m_first = new FakeFeatureTab(m_dialog, QStringLiteral("First"));
     m_second = new FakeFeatureTab(m_dialog, QStringLiteral("Second"));
     m_dialog->appendTab(m_first);
@@ -95,35 +82,8 @@ void tst_apply::init()
 void tst_apply::cleanup()
 {
     qputenv("PATH", m_path);
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
+    closeWindow();
     QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-}
-
-void tst_apply::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
-}
-
-QString tst_apply::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString tst_apply::settingsFile(const QString& queue) const

@@ -1,11 +1,11 @@
 #include "model/PrinterOptionSet.h"
-#include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "tabs/PrinterTab.h"
 #include "tests/support/FakeFeatureTab.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolDialog.h"
@@ -13,20 +13,16 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <cups/cups.h>
 #include <unistd.h>
 
 // SOL_TEST_NEEDS_SCHEDULER: the main window and Apply on PPDs that other
 // authors wrote otherwise than our usual fixtures: choice texts that are not
 // the button texts (in English and in Dutch), "True" listed before "False",
 // single-choice options, and a group that a choice forbids entirely.
-class tst_ppdvariants : public QObject
+class tst_ppdvariants : public WindowFixture
 {
     Q_OBJECT
 
@@ -44,18 +40,6 @@ private slots:
     void appliedMessageIsAtLeast100Square();
 
 private:
-    void select(const QString& queue);
-    bool apply();
-    // The queue's user defaults as lpoptions prints them, parsed as CUPS
-    // parses option text.
-    QHash<QString, QString> lpoptions(const QString& queue) const;
-    QStringList settingsLines(const QString& queue) const;
-    template <class T> T* widget(const QString& objectName) const;
-
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     FakeFeatureTab* m_fake = nullptr;
 };
 
@@ -69,10 +53,7 @@ void tst_ppdvariants::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
     QVERIFY(SchedulerEnvironment::addQueue(
         worded, TestPaths::testData(QStringLiteral("ppd/variants/worded-otherwise.ppd"))));
     QVERIFY(SchedulerEnvironment::addQueue(
@@ -91,78 +72,15 @@ void tst_ppdvariants::cleanupTestCase()
 
 void tst_ppdvariants::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
+    QVERIFY(freshUserFolder());
+    openWindow();
     m_fake = new FakeFeatureTab(m_dialog, QStringLiteral("Last"));
     m_dialog->appendTab(m_fake);
 }
 
 void tst_ppdvariants::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-}
-
-void tst_ppdvariants::select(const QString& queue)
-{
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            m_watcher->clear();
-            return;
-        }
-    }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
-}
-
-bool tst_ppdvariants::apply()
-{
-    m_watcher->clear();
-    QMetaObject::invokeMethod(m_dialog, "slotButtonApply");
-    return m_watcher->texts() == QStringList{QStringLiteral("Settings applied.")};
-}
-
-QHash<QString, QString> tst_ppdvariants::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    const QByteArray text = process.readAllStandardOutput().trimmed();
-    cups_option_t* options = nullptr;
-    const int count = cupsParseOptions(text.constData(), 0, &options);
-    QHash<QString, QString> result;
-    for (int i = 0; i < count; ++i)
-        result.insert(QString::fromUtf8(options[i].name), QString::fromUtf8(options[i].value));
-    cupsFreeOptions(count, options);
-    return result;
-}
-
-QStringList tst_ppdvariants::settingsLines(const QString& queue) const
-{
-    QFile file(UserSettings::userDirectory() + queue + QStringLiteral(".cfg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-template <class T> T* tst_ppdvariants::widget(const QString& objectName) const
-{
-    for (T* candidate : m_dialog->findChildren<T*>()) {
-        if (candidate->objectName() == objectName)
-            return candidate;
-    }
-    return nullptr;
+    closeWindow();
 }
 
 void tst_ppdvariants::everyEnabledButtonChangesWhatApplyWrites_data()
@@ -214,7 +132,7 @@ void tst_ppdvariants::everyEnabledButtonChangesWhatApplyWrites()
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(buttons->checkedIndex(), i);
         QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
-        QCOMPARE(lpoptions(queue).value(keyword), written.at(i));
+        QCOMPARE(queueDefaults(queue).value(keyword), written.at(i));
     }
 }
 
@@ -244,8 +162,8 @@ void tst_ppdvariants::trueListedFirstIsNotForcedIntoTheForbiddenChoice()
              QStringLiteral("False"));
     QVERIFY(m_dialog->buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     QVERIFY(apply());
-    QCOMPARE(lpoptions(worded).value(QStringLiteral("Fold")), QStringLiteral("False"));
-    QCOMPARE(lpoptions(worded).value(QStringLiteral("MediaType")), QStringLiteral("Bond"));
+    QCOMPARE(queueDefaults(worded).value(QStringLiteral("Fold")), QStringLiteral("False"));
+    QCOMPARE(queueDefaults(worded).value(QStringLiteral("MediaType")), QStringLiteral("Bond"));
 }
 
 void tst_ppdvariants::groupWithEveryChoiceForbiddenSettles()
@@ -279,7 +197,7 @@ void tst_ppdvariants::extraSettingsReachLpoptions()
     QVERIFY2(apply(), qPrintable(m_watcher->texts().join(QLatin1Char('|'))));
     QVERIFY(m_dialog->lastApplySucceeded());
 
-    const QHash<QString, QString> stored = lpoptions(worded);
+    const QHash<QString, QString> stored = queueDefaults(worded);
     QCOMPARE(stored.value(QStringLiteral("SVNote")), QStringLiteral("Top secret"));
     QCOMPARE(stored.value(QStringLiteral("MediaType")), QStringLiteral("Bond"));
     const QStringList lines = settingsLines(worded);

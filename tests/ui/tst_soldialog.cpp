@@ -9,6 +9,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/SolDialog.h"
 #include "ui/SolTabBar.h"
 #include "ui/SolTabWidget.h"
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -44,7 +44,7 @@ public:
 
 // SOL_TEST_NEEDS_SCHEDULER: the main window against the private scheduler
 // with the sample queues, as an ordinary user (the window refuses root).
-class tst_soldialog : public QObject
+class tst_soldialog : public WindowFixture
 {
     Q_OBJECT
 
@@ -69,56 +69,29 @@ private slots:
     void statusFollowsTheScheduler();
 
 private:
-    int rowOf(SolDialog& dialog, const QString& queue) const;
     void select(SolDialog& dialog, const QString& queue, int column = 0);
     static bool sameIcon(const QIcon& a, const QIcon& b);
     static QByteArrayList requestsLogged();
-    QString settingsDir() const { return m_data.path() + QLatin1Char('/') + qgetenv("USER"); }
-
-    QTemporaryDir m_data;
-    QTemporaryDir m_tmp;
-    ModalWatcher* m_watcher = nullptr;
 };
 
 void tst_soldialog::initTestCase()
 {
     if (geteuid() == 0)
         QSKIP("The panel refuses to run as root; run the suite through tools/test.");
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid() && m_tmp.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(setUpEnvironment());
 }
 
 void tst_soldialog::init()
 {
-    QDir().mkpath(settingsDir());
-    QFile settings(UserSettings::globalSettingsPath());
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("Telemetry=False\n");
-    settings.close();
-    m_watcher = new ModalWatcher(this);
+    QVERIFY(freshUserFolder());
+    renewWatcher();
 }
 
 void tst_soldialog::cleanup()
 {
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
-    QDir(settingsDir()).removeRecursively();
+    closeWindow();
     // No temporary PPD copy may stay behind.
     QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-}
-
-int tst_soldialog::rowOf(SolDialog& dialog, const QString& queue) const
-{
-    QTableWidget* table = dialog.printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue)
-            return row;
-    }
-    return -1;
 }
 
 void tst_soldialog::select(SolDialog& dialog, const QString& queue, int column)

@@ -6,6 +6,7 @@
 #include "tabs/WatermarkTab.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SolDialog.h"
@@ -62,9 +63,7 @@ void tst_textsfit::initTestCase()
     QVERIFY(SchedulerEnvironment::apply());
     QVERIFY(m_data.isValid());
     qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
+    QVERIFY(WindowFixture::freshUserFolder());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The offscreen platform has no desktop theme and falls back to a 12 pt
     // font; a desktop session gives the panel the generic theme's 9 pt one.

@@ -8,6 +8,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolDialog.h"
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,7 +35,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
@@ -54,7 +53,7 @@
 // suite runs this program once per language (tests/languages.cmake), since
 // libcups picks the PPD's language once per thread. The window's catalogue
 // and the PPD's texts are those of the language, as the panel shows them.
-class tst_windowinlanguages : public QObject
+class tst_windowinlanguages : public WindowFixture
 {
     Q_OBJECT
 
@@ -82,7 +81,6 @@ private:
     // From the strip once round the window's focus chain back to the strip;
     // `atEachStop` runs with the focus widget after every Tab.
     QList<QWidget*> tabRound(const std::function<void(QWidget*)>& atEachStop = {});
-    QString lpoptions(const QString& queue) const;
     QString tabTitle(int index) const;
     // Reports the problems of one tab.
     void reportTab(int index, const QStringList& problems);
@@ -95,9 +93,6 @@ private:
 
     QString m_language;
     QTranslator m_translator;
-    QTemporaryDir m_data;
-    ModalWatcher* m_watcher = nullptr;
-    SolDialog* m_dialog = nullptr;
     QSet<QString> m_objectNames;
 };
 
@@ -147,9 +142,7 @@ void tst_windowinlanguages::initTestCase()
     QVERIFY(m_translator.load(Startup::catalogueFor(m_language)));
     QCoreApplication::installTranslator(&m_translator);
 
-    QVERIFY(SchedulerEnvironment::apply());
-    QVERIFY(m_data.isValid());
-    qputenv("SOLVANE_DATA_DIR", QFile::encodeName(m_data.path()));
+    QVERIFY(setUpEnvironment());
     QVERIFY(SchedulerEnvironment::addQueue(
         wordedQueue, TestPaths::testData(QStringLiteral("ppd/variants/worded-otherwise.ppd"))));
     QAccessible::setActive(true);
@@ -164,26 +157,14 @@ void tst_windowinlanguages::cleanupTestCase()
 
 void tst_windowinlanguages::init()
 {
-    QDir(UserSettings::userDirectory()).removeRecursively();
-    UserSettings::ensureUserDirectory();
-    QVERIFY(
-        UserSettings::writeFileAtomically(UserSettings::globalSettingsPath(), "Telemetry=False\n"));
-    QFile::remove(SchedulerEnvironment::home() + QStringLiteral("/.cups/lpoptions"));
-    m_watcher = new ModalWatcher(this);
-    m_dialog = new SolDialog;
-    m_dialog->show();
-    m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QVERIFY(freshUserFolder());
+    openWindow();
+    QVERIFY(showWindowActive());
 }
 
 void tst_windowinlanguages::cleanup()
 {
-    delete m_dialog;
-    m_dialog = nullptr;
-    delete m_watcher;
-    m_watcher = nullptr;
-    PrinterOptionSet::setCurrentOptionSet(nullptr);
-    UserSettings::setPrinterSettingsPath(QString());
+    closeWindow();
 }
 
 void tst_windowinlanguages::queues()
@@ -195,22 +176,16 @@ void tst_windowinlanguages::queues()
 
 void tst_windowinlanguages::select(const QString& queue)
 {
-    QTableWidget* table = m_dialog->printerPage()->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->item(row, 0)->text() == queue) {
-            table->setCurrentCell(row, 0);
-            QVERIFY(PrinterOptionSet::currentOptionSet());
-            QCoreApplication::processEvents();
-            m_watcher->clear();
-            m_objectNames.clear();
-            for (QObject* object : m_dialog->findChildren<QObject*>()) {
-                if (!object->objectName().isEmpty())
-                    m_objectNames.insert(object->objectName());
-            }
-            return;
-        }
+    WindowFixture::select(queue);
+    if (QTest::currentTestFailed())
+        return;
+    QCoreApplication::processEvents();
+    m_watcher->clear();
+    m_objectNames.clear();
+    for (QObject* object : m_dialog->findChildren<QObject*>()) {
+        if (!object->objectName().isEmpty())
+            m_objectNames.insert(object->objectName());
     }
-    QFAIL(qPrintable(queue + QStringLiteral(" is not listed")));
 }
 
 QList<int> tst_windowinlanguages::availableTabs() const
@@ -254,14 +229,6 @@ QList<QWidget*> tst_windowinlanguages::tabRound(const std::function<void(QWidget
             atEachStop(focus);
     }
     return stops;
-}
-
-QString tst_windowinlanguages::lpoptions(const QString& queue) const
-{
-    QProcess process;
-    process.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void tst_windowinlanguages::reportTab(int index, const QStringList& problems)
