@@ -1,5 +1,7 @@
 #include "ui/Tab.h"
 
+#include "model/ConstraintReason.h"
+
 #include "model/ChoiceMeaning.h"
 #include "model/OptionChoice.h"
 #include "model/PrinterOptionSet.h"
@@ -900,40 +902,12 @@ QString Tab::noSuchSettingToolTip()
 
 QString Tab::reasonText(const OptionChoice* choice)
 {
-    // A switch whose choices are the bare words "True" and "False" reads as
-    // on or off.
-    if (choice->text() == QLatin1String("True") && choice->keyword() == QLatin1String("True"))
-        return tr("On");
-    if (choice->text() == QLatin1String("False") && choice->keyword() == QLatin1String("False"))
-        return tr("Off");
-    return choice->text();
+    return ConstraintReason::choiceText(choice);
 }
 
 QString Tab::constraintReason(const OptionChoice* choice)
 {
-    if (!choice)
-        return QString();
-    QStringList lines;
-    for (const OptionChoicePair& pair : choice->activeConflicts()) {
-        if (pair.option && pair.choice)
-            lines.append(
-                tr("Not available with %1: %2").arg(pair.option->text(), reasonText(pair.choice)));
-    }
-    for (const ConstraintGroup& group : choice->activeConditionGroups()) {
-        // Every pair but the last is a condition; the last is this choice.
-        if (group.size() < 2 || !group.at(0).option || !group.at(0).choice)
-            continue;
-        QString line = tr("Not available with %1: %2")
-                           .arg(group.at(0).option->text(), reasonText(group.at(0).choice));
-        for (int i = 1; i < group.size() - 1; ++i) {
-            if (group.at(i).option && group.at(i).choice)
-                line += tr(" and %1: %2")
-                            .arg(group.at(i).option->text(), reasonText(group.at(i).choice));
-        }
-        lines.append(line);
-    }
-    lines.removeDuplicates();
-    return lines.join(QLatin1Char('\n'));
+    return ConstraintReason::of(choice);
 }
 
 QString Tab::constraintToolTip(const OptionChoice* choice)
