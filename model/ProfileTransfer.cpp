@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMultiHash>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -75,11 +74,14 @@ ProfileTransfer::Result ProfileTransfer::check(const QByteArray& content,
 
 QByteArray ProfileTransfer::importedText(const ProfileFile::Contents& contents)
 {
-    QMultiHash<QString, QString> settings;
+    // The header in the panel's own form; the entries as they stood, in
+    // their order and with their stored text (a value already carries the
+    // doubled backslashes of its key).
+    QByteArray content = ProfileFile::profileText(ProfileFile::modelNameOf(contents.modelLine), {},
+                                                  contents.description);
     for (const auto& entry : contents.entries)
-        settings.insert(entry.first, entry.second);
-    return ProfileFile::profileText(ProfileFile::modelNameOf(contents.modelLine), settings,
-                                    contents.description);
+        content += (entry.first + QLatin1Char('=') + entry.second + QLatin1Char('\n')).toUtf8();
+    return content;
 }
 
 ProfileTransfer::Result ProfileTransfer::importProfile(const QString& filePath, bool replace,

@@ -38,7 +38,8 @@ public:
     // the maker's models; `contents` receives what it holds. Any text reads
     // without harm.
     static Result check(const QByteArray& content, ProfileFile::Contents* contents);
-    // The text written for imported contents: the panel's own profile form.
+    // The text written for imported contents: the panel's own header, then
+    // the entries in their order, each as it was stored.
     static QByteArray importedText(const ProfileFile::Contents& contents);
 
     // Imports `filePath` as the profile importName(filePath); an existing

@@ -5,6 +5,7 @@
 #include "model/OptionChoice.h"
 #include "model/OwnFiles.h"
 #include "model/PrinterOptionSet.h"
+#include "model/SettingsLines.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 
@@ -35,12 +36,22 @@ void SettingsEditor::loadStored()
 void SettingsEditor::loadEntries(const QList<Entry>& entries)
 {
     m_entries.clear();
+    const QHash<QString, QString> defaults =
+        m_set ? m_set->ppdDefaults() : QHash<QString, QString>();
     for (const Entry& entry : entries) {
         if (entry.first.isEmpty())
             continue;
         if (m_set && m_set->option(entry.first) && !storedValue(entry.first).isNull())
             continue;
-        m_entries.append(entry);
+        // Read as the tabs read a loaded profile: an option's choice before
+        // any ";", other values with their backslashes undoubled.
+        if (defaults.contains(entry.first)) {
+            const QString choice = entry.second.section(QLatin1Char(';'), 0, 0);
+            if (!choice.isEmpty())
+                m_entries.append({entry.first, choice});
+            continue;
+        }
+        m_entries.append({entry.first, SettingsLines::storedForm(entry.first, entry.second)});
     }
 }
 

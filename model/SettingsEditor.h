@@ -29,8 +29,8 @@ public:
     // an option's value as a tab reads it (a PPD default that changed since
     // it was stored wins), every other key with all its values.
     void loadStored();
-    // Starts from key/value lines, as those of a profile file; an option
-    // keeps its first value.
+    // Starts from key/value lines as a profile file stores them, read as the
+    // tabs read a loaded profile; an option keeps its first value.
     void loadEntries(const QList<Entry>& entries);
 
     // The options the settings hold: every option of the set but the

@@ -505,8 +505,9 @@ void tst_commandline::messagesAreTranslated()
 
 void tst_commandline::applyProfileOfTheSameModel()
 {
+    // The job name as the window stores it: backslashes doubled.
     writeProfile(QStringLiteral("office"), "Solvane Velora C6020 MFP",
-                 "Duplex=DuplexTumble\nPageSize=A5\nCustomJobName=Report\n");
+                 "Duplex=DuplexTumble\nPageSize=A5\nCustomJobName=Week \\\\ 12\n");
     QVERIFY(writeFile(settingsPath(QStringLiteral("Velora_C6020")), "EMailNotification=a@b.c\n"));
     const Run result = run({QStringLiteral("--apply-profile"), QStringLiteral("office"),
                             QStringLiteral("--queue"), QStringLiteral("Velora_C6020")});
@@ -517,7 +518,7 @@ void tst_commandline::applyProfileOfTheSameModel()
     const QByteArray settings = readFile(settingsPath(QStringLiteral("Velora_C6020")));
     QVERIFY(settings.contains("Duplex=DuplexTumble;None\n"));
     QVERIFY(settings.contains("PageSize=A5;A4\n"));
-    QVERIFY(settings.contains("CustomJobName=Report\n"));
+    QVERIFY2(settings.contains("CustomJobName=Week \\\\ 12\n"), settings.constData());
     QVERIFY(!settings.contains("EMailNotification"));
     QVERIFY(!settings.contains("ProfileDescription"));
     QVERIFY(lpoptions().contains("Duplex=DuplexTumble"));
@@ -557,7 +558,8 @@ void tst_commandline::applyProfileWithForbiddenCombination()
 void tst_commandline::exportImportRoundTrip()
 {
     writeProfile(QStringLiteral("office"), "Solvane Velora C6020 MFP",
-                 "Duplex=DuplexTumble\nPageSize=A5\n");
+                 "Duplex=DuplexTumble\nPageSize=A5\nCustomJobName=Week \\\\ 12\nStpl=Front\n"
+                 "Sep=Jog\n");
     const QByteArray original = readFile(userDir() + QStringLiteral("office.cfg"));
     const QString exported = m_files->path() + QStringLiteral("/shared.cfg");
 
