@@ -67,6 +67,12 @@ ProfileTransfer::Result ProfileTransfer::check(const QByteArray& content,
     const ProfileFile::Contents read = ProfileFile::parse(content);
     if (!read.isProfile || read.modelLine.isEmpty() || !ProfileFile::isModelLine(read.modelLine))
         return Result::NotAProfile;
+    // A model name never holds a control character; written back it would
+    // name another model.
+    for (const QChar c : read.modelLine) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return Result::NotAProfile;
+    }
     if (contents)
         *contents = read;
     return Result::Done;
@@ -79,8 +85,19 @@ QByteArray ProfileTransfer::importedText(const ProfileFile::Contents& contents)
     // doubled backslashes of its key).
     QByteArray content = ProfileFile::profileText(ProfileFile::modelNameOf(contents.modelLine), {},
                                                   contents.description);
-    for (const auto& entry : contents.entries)
-        content += (entry.first + QLatin1Char('=') + entry.second + QLatin1Char('\n')).toUtf8();
+    // A stored value never holds a control character (a line break, a
+    // carriage return, a zero byte): a line that does is not the panel's.
+    const auto plain = [](const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        }
+        return true;
+    };
+    for (const auto& entry : contents.entries) {
+        if (plain(entry.first) && plain(entry.second))
+            content += (entry.first + QLatin1Char('=') + entry.second + QLatin1Char('\n')).toUtf8();
+    }
     return content;
 }
 

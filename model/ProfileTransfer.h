@@ -35,11 +35,13 @@ public:
     // without blocking and without reading further than the limit.
     static Result readFile(const QString& path, QByteArray* content);
     // Checks the text of a file to import: "[Profile]" and a model line of
-    // the maker's models; `contents` receives what it holds. Any text reads
+    // the maker's models without control characters; `contents` receives
+    // what it holds. Any text reads
     // without harm.
     static Result check(const QByteArray& content, ProfileFile::Contents* contents);
     // The text written for imported contents: the panel's own header, then
-    // the entries in their order, each as it was stored.
+    // the entries in their order, each as it was stored; entries with a
+    // control character are left out.
     static QByteArray importedText(const ProfileFile::Contents& contents);
 
     // Imports `filePath` as the profile importName(filePath); an existing

@@ -609,6 +609,9 @@ void tst_commandline::hostileImports_data()
                                           "ELF\x02\x01\x01\0\0\0",
                                           10)
                             << QStringLiteral("Not a profile file: %1\n");
+    QTest::newRow("control character in the model line")
+        << "control.cfg" << QByteArray("[Profile]\n[Solvane Velora\r C6020 MFP]\nDuplex=None\n")
+        << QStringLiteral("Not a profile file: %1\n");
     QByteArray huge("[Profile]\n[Solvane Velora C6020 MFP]\n");
     huge.append(QByteArray(int(OwnFiles::maxFileSize), 'x'));
     QTest::newRow("huge") << "huge.cfg" << huge

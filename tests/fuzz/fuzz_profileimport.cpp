@@ -1,6 +1,7 @@
 // Profile files handed in from outside: any text is checked without harm,
 // an accepted file names a model of the maker's, and what is written for it
-// is a profile that is accepted again with the same entries.
+// is a profile that is accepted again with the same model and writes back
+// unchanged.
 #include "model/ProfileTransfer.h"
 
 #include <QByteArray>
@@ -21,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProfileFile::Contents again;
     if (ProfileTransfer::check(written, &again) != ProfileTransfer::Result::Done)
         std::abort();
-    if (again.modelLine != contents.modelLine || again.description != contents.description)
+    // The first write puts the text in the panel's form (a carriage return
+    // in the description becomes a line break, entries with control
+    // characters go); the model line stays.
+    if (again.modelLine != contents.modelLine || again.entries.size() > contents.entries.size())
         std::abort();
     // Written once more, the text stays the same.
     if (ProfileTransfer::importedText(again) != written)
