@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CommandLine.h"
 #include "model/UserSettings.h"
 #include "ui/SolDialog.h"
 
@@ -90,6 +91,10 @@ int Startup::run(int argc, char** argv)
     Q_UNUSED(kButtonBoxTexts);
     if (handleConsentSwitch(argc, argv))
         return 0;
+    // The commands for scripts need no display: decided before a window
+    // system connection could be made.
+    if (CommandLine::isCommand(argc, argv))
+        return CommandLine::run(argc, argv);
 
     setPlatformDefaults();
     auto* application = new QApplication(argc, argv);

@@ -1,24 +1,17 @@
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
-#include <cstdio>
 #include <cstring>
-
-// Printed for --help before anything needs a display.
-static const char kUsage[] =
-    "Usage: optidesk [--telemetry True|False]\n"
-    "\n"
-    "Print settings for Solvane printers. Without options the panel opens.\n"
-    "\n"
-    "  -t, --telemetry True|False  record whether usage data may be collected and\n"
-    "                              exit without opening a window\n"
-    "  -h, --help                  show this help and exit\n";
 
 int main(int argc, char** argv)
 {
+    // Help wins over everything else, the consent switch included, and
+    // needs no display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
+            char help[] = "--help";
+            char* arguments[] = {argv[0], help, nullptr};
+            return CommandLine::run(2, arguments);
         }
     }
     return Startup::run(argc, argv);

@@ -154,10 +154,21 @@ bool OwnFiles::readOwnFile(const QString& path, QByteArray* content, Identity* i
     return true;
 }
 
+static const char* const kSecretKeys[] = {
+    "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass=", "GWL_password="};
+
+bool OwnFiles::isSecretKey(const QString& key)
+{
+    for (const char* entry : kSecretKeys) {
+        if (key + QLatin1Char('=') == QLatin1String(entry))
+            return true;
+    }
+    return false;
+}
+
 bool OwnFiles::holdsSecret(const QByteArray& content)
 {
-    static const char* const keys[] = {
-        "AccessCode=", "CustomBoxPassword=", "UserLoginName=", "UserLoginPass=", "GWL_password="};
+    const auto& keys = kSecretKeys;
     for (QByteArray line : content.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);

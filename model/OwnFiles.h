@@ -65,6 +65,8 @@ public:
     // Whether a settings or profile text holds an encrypted secret: an
     // access code, a box password or a login name or password.
     static bool holdsSecret(const QByteArray& content);
+    // The keys whose values are such secrets.
+    static bool isSecretKey(const QString& key);
     // Replaces the file's content in one step: a failure or a crash leaves
     // either the old or the new content, never a mix. Refuses untrusted
     // locations (see isTrustedLocation).

@@ -69,6 +69,34 @@ bool ProfileFile::fitsFileName(const QString& name)
     return name.toUtf8().size() + suffix.toUtf8().size() <= maxFileNameBytes;
 }
 
+bool ProfileFile::isReservedName(const QString& name)
+{
+    static const QStringList reserved = {
+        QStringLiteral("Factory Default"),
+        QStringLiteral("Paramètres du fabricant"),
+        QStringLiteral("Werkseinstellung"),
+        QStringLiteral("Impostazioni fabbrica"),
+        QStringLiteral("Valor predeterminado de fábrica"),
+        QStringLiteral("Padrão de fábrica"),
+    };
+    return reserved.contains(name.simplified(), Qt::CaseInsensitive);
+}
+
+bool ProfileFile::isAcceptableName(const QString& name, const QStringList& queueNames)
+{
+    if (name.isEmpty() || isReservedName(name) || queueNames.contains(name, Qt::CaseInsensitive) ||
+        name.startsWith(QLatin1Char('.')) || !fitsFileName(name))
+        return false;
+    for (const QChar c : name) {
+        // A control character (a pasted line break) would break the file's
+        // name or a line of the list.
+        if (c == QLatin1Char('/') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
+            c == QLatin1Char(';') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 ProfileFile::Occupant ProfileFile::occupant(const QString& path)
 {
     if (!OwnFiles::isTrustedLocation(path))

@@ -36,6 +36,12 @@ public:
     static constexpr int maxFileNameBytes = 255;
     // Whether the name with ".cfg" fits a file name (UTF-8 bytes, not characters).
     static bool fitsFileName(const QString& name);
+    // The names of the "Factory Default" row in every language.
+    static bool isReservedName(const QString& name);
+    // Whether `name` may name a profile: not empty, not reserved, no queue's
+    // name, no leading ".", fits a file name, and without "/", quotes, ";"
+    // or control characters.
+    static bool isAcceptableName(const QString& name, const QStringList& queueNames);
 
     // What stands at a path of the per-user folder.
     enum class Occupant

@@ -49,6 +49,8 @@ struct StoredEntries
     // key -> values in file order; a value is the raw text after the first
     // "=" (null for a line without "=").
     QHash<QString, QStringList> values;
+    // The keys in the order of their first line.
+    QStringList keys;
 };
 
 StoredEntries& storedEntriesCache()
@@ -62,6 +64,7 @@ void forgetStoredEntries()
     StoredEntries& cache = storedEntriesCache();
     cache.valid = false;
     cache.values.clear();
+    cache.keys.clear();
 }
 
 // The stored values of `keyword` in the selected settings file, each the raw
@@ -89,6 +92,8 @@ bool storedRawValues(const QString& keyword, QStringList* values)
             const int equals = line.indexOf('=');
             const QString key = lineText(equals < 0 ? line : line.left(equals));
             const QString value = equals < 0 ? QString() : lineText(line.mid(equals + 1));
+            if (!cache.values.contains(key))
+                cache.keys.append(key);
             cache.values[key].append(value);
         }
         cache.path = path;
@@ -158,6 +163,14 @@ bool UserSettings::writeProfileFile(const QString& path,
 {
     const PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     return ProfileFile::write(path, set ? set->modelName() : QString(), settings, description);
+}
+
+QStringList UserSettings::storedKeys()
+{
+    QStringList values;
+    if (!storedRawValues(QString(), &values))
+        return {};
+    return storedEntriesCache().keys;
 }
 
 QString UserSettings::storedValue(const QString& keyword)

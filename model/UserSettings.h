@@ -53,6 +53,8 @@ public:
                                  const QString& description);
     static QString storedValue(const QString& keyword);
     static QStringList storedValues(const QString& keyword);
+    // The keys of the selected settings file, each once, in file order.
+    static QStringList storedKeys();
     static void refreshStoredDefaults(const QString& path);
     static QString rotate180Text();
     // The same text for a locale name such as "pt_BR".

@@ -69,31 +69,13 @@ void ProfileSaveDialog::showEvent(QShowEvent* event)
 
 bool ProfileSaveDialog::isReservedName(const QString& name)
 {
-    static const QStringList reserved = {
-        QStringLiteral("Factory Default"),
-        QStringLiteral("Paramètres du fabricant"),
-        QStringLiteral("Werkseinstellung"),
-        QStringLiteral("Impostazioni fabbrica"),
-        QStringLiteral("Valor predeterminado de fábrica"),
-        QStringLiteral("Padrão de fábrica"),
-    };
-    return reserved.contains(name.simplified(), Qt::CaseInsensitive);
+    return ProfileFile::isReservedName(name);
 }
 
 bool ProfileSaveDialog::isAcceptable(const QString& name, const QString& description,
                                      const QStringList& queueNames)
 {
-    if (name.isEmpty() || isReservedName(name) || queueNames.contains(name, Qt::CaseInsensitive) ||
-        name.startsWith(QLatin1Char('.')) || !ProfileFile::fitsFileName(name))
-        return false;
-    for (const QChar c : name) {
-        // A control character (a pasted line break) would break the file's
-        // name or a line of the list.
-        if (c == QLatin1Char('/') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
-            c == QLatin1Char(';') || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return description.size() <= maxDescription;
+    return ProfileFile::isAcceptableName(name, queueNames) && description.size() <= maxDescription;
 }
 
 void ProfileSaveDialog::loadQueueNames()

@@ -8,6 +8,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/QueueUserDefaults.h"
 #include "model/QueueWatch.h"
+#include "model/SettingsApplier.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "privileged/PasswordPrompt.h"
@@ -747,44 +748,20 @@ bool SolDialog::writeTolpoptions()
     }
 
     const QMultiHash<QString, QString> settings = collectAllSettings(tabs);
-    // lpoptions gets every key's latest value: a further setting that is an
-    // option of the PPD replaces a collected value of the same key.
-    QHash<QString, QString> values;
-    for (const QString& key : settings.uniqueKeys())
-        values.insert(key, settings.value(key));
-    if (!UserSettings::writePrinterSettings(
-            UserSettings::userDirectory() + name + QStringLiteral(".cfg"), settings)) {
+    switch (SettingsApplier::apply(*set, settings)) {
+    case SettingsApplier::Result::SettingsNotSaved:
         applyOk = false;
         showMessage(QMessageBox::Critical, tr("Error"),
                     tr("Error: The settings could not be saved."));
         return false;
-    }
-
-    // lpoptions takes only the options of the queue's PPD, which the option
-    // set was read from. It may exit with success and still store nothing,
-    // so the defaults are read back.
-    QStringList ppdKeywords;
-    for (const kOption* option : set->allOptions()) {
-        if (option->isFromPpd())
-            ppdKeywords.append(option->keyword());
-    }
-    ppdKeywords.sort();
-    if (!PrintQueues::setQueueDefaults(name, ppdKeywords, values)) {
+    case SettingsApplier::Result::DefaultsNotApplied:
         showApplyError();
         return false;
-    }
-    QHash<QString, QString> expected;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const kOption* option = set->option(it.key());
-        if (option && option->isFromPpd())
-            expected.insert(it.key(), it.value());
-    }
-    if (!QueueUserDefaults::mismatches(expected, QueueUserDefaults::read(name)).isEmpty()) {
-        showApplyError();
-        return false;
+    case SettingsApplier::Result::Applied:
+        break;
     }
 
-    DesktopSettings::syncDesktopSettings(settings.value(QStringLiteral("PageSize")));
+    DesktopSettings::syncDesktopSettings(SettingsApplier::pageSize(settings));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Tab.h"
 
+#include "model/ConstraintReason.h"
+
 #include "model/ChoiceMeaning.h"
 #include "model/ConstraintReason.h"
 #include "model/OptionChoice.h"

@@ -86,6 +86,229 @@
         </message>
     </context>
     <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Unknown queue: %1</source>
+            <translation>Unbekannte Warteschlange: %1</translation>
+        </message>
+        <message>
+            <source>The printer description of %1 cannot be read.</source>
+            <translation>Die Druckerbeschreibung von %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The print system cannot be reached.</source>
+            <translation>Das Drucksystem ist nicht erreichbar.</translation>
+        </message>
+        <message>
+            <source>No printer queues of the maker.</source>
+            <translation>Keine Druckerwarteschlangen des Herstellers.</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>gesetzt</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>nicht gesetzt</translation>
+        </message>
+        <message>
+            <source>Queue %1 (%2)</source>
+            <translation>Warteschlange %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Current: %1</source>
+            <translation>Aktuell: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>keine</translation>
+        </message>
+        <message>
+            <source>Printer default: %1</source>
+            <translation>Druckerstandard: %1</translation>
+        </message>
+        <message>
+            <source>Choices: %1</source>
+            <translation>Auswahl: %1</translation>
+        </message>
+        <message>
+            <source>Other settings:</source>
+            <translation>Weitere Einstellungen:</translation>
+        </message>
+        <message>
+            <source>Unknown option for %1: %2</source>
+            <translation>Unbekannte Option für %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is an installed option of the printer; change it in the window.</source>
+            <translation>%1 ist eine installierte Option des Druckers; ändern Sie sie im Fenster.</translation>
+        </message>
+        <message>
+            <source>Unknown choice for %1: %2 (choices: %3)</source>
+            <translation>Unbekannte Auswahl für %1: %2 (Auswahl: %3)</translation>
+        </message>
+        <message>
+            <source>%1=%2 is not possible: %3</source>
+            <translation>%1=%2 ist nicht möglich: %3</translation>
+        </message>
+        <message>
+            <source>Nothing was changed.</source>
+            <translation>Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>Not a possible profile name: %1</source>
+            <translation>Kein möglicher Profilname: %1</translation>
+        </message>
+        <message>
+            <source>Unknown profile: %1</source>
+            <translation>Unbekanntes Profil: %1</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1</source>
+            <translation>Die Datei kann nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>The file is too large: %1 (at most %2 bytes)</source>
+            <translation>Die Datei ist zu groß: %1 (höchstens %2 Byte)</translation>
+        </message>
+        <message>
+            <source>Not a profile file: %1</source>
+            <translation>Keine Profildatei: %1</translation>
+        </message>
+        <message>
+            <source>%1 exists already; add --replace to replace it.</source>
+            <translation>%1 existiert bereits; fügen Sie --replace hinzu, um es zu ersetzen.</translation>
+        </message>
+        <message>
+            <source>%1 is taken by something that is not a profile.</source>
+            <translation>%1 ist durch etwas belegt, das kein Profil ist.</translation>
+        </message>
+        <message>
+            <source>There are %1 profiles already, the most there can be.</source>
+            <translation>Es gibt bereits %1 Profile, die Höchstzahl.</translation>
+        </message>
+        <message>
+            <source>The file could not be written: %1</source>
+            <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+        </message>
+        <message>
+            <source>The profile %1 was saved for %2, but %3 is a %4; add --force to apply it anyway.</source>
+            <translation>Das Profil %1 wurde für %2 gespeichert, aber %3 ist ein %4; fügen Sie --force hinzu, um es trotzdem anzuwenden.</translation>
+        </message>
+        <message>
+            <source>an unknown model</source>
+            <translation>ein unbekanntes Modell</translation>
+        </message>
+        <message>
+            <source>Profile %1 applied to %2.</source>
+            <translation>Profil %1 auf %2 angewendet.</translation>
+        </message>
+        <message>
+            <source>Profile %1 written to %2.</source>
+            <translation>Profil %1 nach %2 geschrieben.</translation>
+        </message>
+        <message>
+            <source>A profile named %1 exists already; add --replace to replace it.</source>
+            <translation>Ein Profil namens %1 existiert bereits; fügen Sie --replace hinzu, um es zu ersetzen.</translation>
+        </message>
+        <message>
+            <source>Profile %1 imported.</source>
+            <translation>Profil %1 importiert.</translation>
+        </message>
+        <message>
+            <source>Run &quot;%1 --help&quot; for the usage.</source>
+            <translation>Rufen Sie „%1 --help“ für die Verwendung auf.</translation>
+        </message>
+        <message>
+            <source>Opens the window.</source>
+            <translation>Öffnet das Fenster.</translation>
+        </message>
+        <message>
+            <source>Lists the maker&apos;s printer queues: name, state and device URI.</source>
+            <translation>Listet die Druckerwarteschlangen des Herstellers auf: Name, Status und Geräte-URI.</translation>
+        </message>
+        <message>
+            <source>Shows every option of the queue: the current choice, the printer default, the choices, and why a choice is not available now.</source>
+            <translation>Zeigt jede Option der Warteschlange: die aktuelle Auswahl, den Druckerstandard, die Auswahlmöglichkeiten und warum eine Auswahl gerade nicht verfügbar ist.</translation>
+        </message>
+        <message>
+            <source>Changes the queue&apos;s settings as Apply does in the window; refuses unknown options and choices and combinations the printer forbids, and then changes nothing.</source>
+            <translation>Ändert die Einstellungen der Warteschlange wie Übernehmen im Fenster; lehnt unbekannte Optionen und Auswahlen sowie vom Drucker verbotene Kombinationen ab und ändert dann nichts.</translation>
+        </message>
+        <message>
+            <source>Applies a saved profile to the queue; a profile of another printer model only with --force.</source>
+            <translation>Wendet ein gespeichertes Profil auf die Warteschlange an; ein Profil eines anderen Druckermodells nur mit --force.</translation>
+        </message>
+        <message>
+            <source>Copies a profile into a file; an existing file only with --replace.</source>
+            <translation>Kopiert ein Profil in eine Datei; eine vorhandene Datei nur mit --replace.</translation>
+        </message>
+        <message>
+            <source>Adds the profile of a file, named after the file; an existing profile only with --replace.</source>
+            <translation>Fügt das Profil einer Datei hinzu, benannt nach der Datei; ein vorhandenes Profil nur mit --replace.</translation>
+        </message>
+        <message>
+            <source>Records the answer to the usage data question.</source>
+            <translation>Speichert die Antwort auf die Frage nach Nutzungsdaten.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Zeigt diese Hilfe.</translation>
+        </message>
+        <message>
+            <source>Usage:</source>
+            <translation>Verwendung:</translation>
+        </message>
+        <message>
+            <source>--json prints listings and results as JSON.</source>
+            <translation>--json gibt Listen und Ergebnisse als JSON aus.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 refused (the reason on standard error), 2 wrong usage.</source>
+            <translation>Exit-Status: 0 erledigt, 1 abgelehnt (der Grund auf der Standardfehlerausgabe), 2 falsche Verwendung.</translation>
+        </message>
+        <message>
+            <source>%1 is given twice.</source>
+            <translation>%1 ist zweimal angegeben.</translation>
+        </message>
+        <message>
+            <source>%1 needs a value.</source>
+            <translation>%1 braucht einen Wert.</translation>
+        </message>
+        <message>
+            <source>Only one command at a time: %1 and %2.</source>
+            <translation>Nur ein Befehl auf einmal: %1 und %2.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Unbekanntes Argument: %1</translation>
+        </message>
+        <message>
+            <source>No command given.</source>
+            <translation>Kein Befehl angegeben.</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 passt nicht zu %2.</translation>
+        </message>
+        <message>
+            <source>Wrong number of arguments: %1</source>
+            <translation>Falsche Anzahl von Argumenten: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs %2.</source>
+            <translation>%1 braucht %2.</translation>
+        </message>
+        <message>
+            <source>An argument is empty.</source>
+            <translation>Ein Argument ist leer.</translation>
+        </message>
+        <message>
+            <source>Not a KEY=VALUE pair: %1</source>
+            <translation>Kein KEY=VALUE-Paar: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>

@@ -86,6 +86,229 @@
         </message>
     </context>
     <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Unknown queue: %1</source>
+            <translation>Cola desconocida: %1</translation>
+        </message>
+        <message>
+            <source>The printer description of %1 cannot be read.</source>
+            <translation>No se puede leer la descripción de impresora de %1.</translation>
+        </message>
+        <message>
+            <source>The print system cannot be reached.</source>
+            <translation>No se puede acceder al sistema de impresión.</translation>
+        </message>
+        <message>
+            <source>No printer queues of the maker.</source>
+            <translation>No hay colas de impresión del fabricante.</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>definido</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>no definido</translation>
+        </message>
+        <message>
+            <source>Queue %1 (%2)</source>
+            <translation>Cola %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Current: %1</source>
+            <translation>Actual: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>ninguno</translation>
+        </message>
+        <message>
+            <source>Printer default: %1</source>
+            <translation>Predeterminado de la impresora: %1</translation>
+        </message>
+        <message>
+            <source>Choices: %1</source>
+            <translation>Valores: %1</translation>
+        </message>
+        <message>
+            <source>Other settings:</source>
+            <translation>Otros ajustes:</translation>
+        </message>
+        <message>
+            <source>Unknown option for %1: %2</source>
+            <translation>Opción desconocida para %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is an installed option of the printer; change it in the window.</source>
+            <translation>%1 es una opción instalada de la impresora; cámbiela en la ventana.</translation>
+        </message>
+        <message>
+            <source>Unknown choice for %1: %2 (choices: %3)</source>
+            <translation>Valor desconocido para %1: %2 (valores: %3)</translation>
+        </message>
+        <message>
+            <source>%1=%2 is not possible: %3</source>
+            <translation>%1=%2 no es posible: %3</translation>
+        </message>
+        <message>
+            <source>Nothing was changed.</source>
+            <translation>No se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>Not a possible profile name: %1</source>
+            <translation>Nombre de perfil no válido: %1</translation>
+        </message>
+        <message>
+            <source>Unknown profile: %1</source>
+            <translation>Perfil desconocido: %1</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1</source>
+            <translation>No se puede leer el archivo: %1</translation>
+        </message>
+        <message>
+            <source>The file is too large: %1 (at most %2 bytes)</source>
+            <translation>El archivo es demasiado grande: %1 (como máximo %2 bytes)</translation>
+        </message>
+        <message>
+            <source>Not a profile file: %1</source>
+            <translation>No es un archivo de perfil: %1</translation>
+        </message>
+        <message>
+            <source>%1 exists already; add --replace to replace it.</source>
+            <translation>%1 ya existe; añada --replace para sustituirlo.</translation>
+        </message>
+        <message>
+            <source>%1 is taken by something that is not a profile.</source>
+            <translation>%1 está ocupado por algo que no es un perfil.</translation>
+        </message>
+        <message>
+            <source>There are %1 profiles already, the most there can be.</source>
+            <translation>Ya hay %1 perfiles, el máximo posible.</translation>
+        </message>
+        <message>
+            <source>The file could not be written: %1</source>
+            <translation>No se ha podido escribir el archivo: %1</translation>
+        </message>
+        <message>
+            <source>The profile %1 was saved for %2, but %3 is a %4; add --force to apply it anyway.</source>
+            <translation>El perfil %1 se guardó para %2, pero %3 es una %4; añada --force para aplicarlo de todos modos.</translation>
+        </message>
+        <message>
+            <source>an unknown model</source>
+            <translation>un modelo desconocido</translation>
+        </message>
+        <message>
+            <source>Profile %1 applied to %2.</source>
+            <translation>Perfil %1 aplicado a %2.</translation>
+        </message>
+        <message>
+            <source>Profile %1 written to %2.</source>
+            <translation>Perfil %1 escrito en %2.</translation>
+        </message>
+        <message>
+            <source>A profile named %1 exists already; add --replace to replace it.</source>
+            <translation>Ya existe un perfil llamado %1; añada --replace para sustituirlo.</translation>
+        </message>
+        <message>
+            <source>Profile %1 imported.</source>
+            <translation>Perfil %1 importado.</translation>
+        </message>
+        <message>
+            <source>Run &quot;%1 --help&quot; for the usage.</source>
+            <translation>Ejecute &quot;%1 --help&quot; para ver el uso.</translation>
+        </message>
+        <message>
+            <source>Opens the window.</source>
+            <translation>Abre la ventana.</translation>
+        </message>
+        <message>
+            <source>Lists the maker&apos;s printer queues: name, state and device URI.</source>
+            <translation>Enumera las colas de impresión del fabricante: nombre, estado y URI del dispositivo.</translation>
+        </message>
+        <message>
+            <source>Shows every option of the queue: the current choice, the printer default, the choices, and why a choice is not available now.</source>
+            <translation>Muestra cada opción de la cola: el valor actual, el predeterminado de la impresora, los valores posibles y por qué un valor no está disponible ahora.</translation>
+        </message>
+        <message>
+            <source>Changes the queue&apos;s settings as Apply does in the window; refuses unknown options and choices and combinations the printer forbids, and then changes nothing.</source>
+            <translation>Cambia los ajustes de la cola como lo hace Aplicar en la ventana; rechaza opciones y valores desconocidos y las combinaciones que la impresora prohíbe, y en ese caso no cambia nada.</translation>
+        </message>
+        <message>
+            <source>Applies a saved profile to the queue; a profile of another printer model only with --force.</source>
+            <translation>Aplica un perfil guardado a la cola; un perfil de otro modelo de impresora solo con --force.</translation>
+        </message>
+        <message>
+            <source>Copies a profile into a file; an existing file only with --replace.</source>
+            <translation>Copia un perfil en un archivo; un archivo existente solo con --replace.</translation>
+        </message>
+        <message>
+            <source>Adds the profile of a file, named after the file; an existing profile only with --replace.</source>
+            <translation>Añade el perfil de un archivo, con el nombre del archivo; un perfil existente solo con --replace.</translation>
+        </message>
+        <message>
+            <source>Records the answer to the usage data question.</source>
+            <translation>Registra la respuesta a la pregunta sobre los datos de uso.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Muestra esta ayuda.</translation>
+        </message>
+        <message>
+            <source>Usage:</source>
+            <translation>Uso:</translation>
+        </message>
+        <message>
+            <source>--json prints listings and results as JSON.</source>
+            <translation>--json muestra listas y resultados en JSON.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 refused (the reason on standard error), 2 wrong usage.</source>
+            <translation>Estado de salida: 0 hecho, 1 rechazado (el motivo en la salida de error), 2 uso incorrecto.</translation>
+        </message>
+        <message>
+            <source>%1 is given twice.</source>
+            <translation>%1 se indica dos veces.</translation>
+        </message>
+        <message>
+            <source>%1 needs a value.</source>
+            <translation>%1 necesita un valor.</translation>
+        </message>
+        <message>
+            <source>Only one command at a time: %1 and %2.</source>
+            <translation>Solo un comando a la vez: %1 y %2.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Argumento desconocido: %1</translation>
+        </message>
+        <message>
+            <source>No command given.</source>
+            <translation>No se ha indicado ningún comando.</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 no se usa con %2.</translation>
+        </message>
+        <message>
+            <source>Wrong number of arguments: %1</source>
+            <translation>Número de argumentos incorrecto: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs %2.</source>
+            <translation>%1 necesita %2.</translation>
+        </message>
+        <message>
+            <source>An argument is empty.</source>
+            <translation>Un argumento está vacío.</translation>
+        </message>
+        <message>
+            <source>Not a KEY=VALUE pair: %1</source>
+            <translation>No es un par KEY=VALUE: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>

@@ -86,6 +86,229 @@
         </message>
     </context>
     <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Unknown queue: %1</source>
+            <translation>File d&apos;attente inconnue : %1</translation>
+        </message>
+        <message>
+            <source>The printer description of %1 cannot be read.</source>
+            <translation>La description d&apos;imprimante de %1 ne peut pas être lue.</translation>
+        </message>
+        <message>
+            <source>The print system cannot be reached.</source>
+            <translation>Le système d&apos;impression est injoignable.</translation>
+        </message>
+        <message>
+            <source>No printer queues of the maker.</source>
+            <translation>Aucune file d&apos;attente d&apos;imprimante du fabricant.</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>défini</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>non défini</translation>
+        </message>
+        <message>
+            <source>Queue %1 (%2)</source>
+            <translation>File d&apos;attente %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Current: %1</source>
+            <translation>Actuel : %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucun</translation>
+        </message>
+        <message>
+            <source>Printer default: %1</source>
+            <translation>Valeur par défaut de l&apos;imprimante : %1</translation>
+        </message>
+        <message>
+            <source>Choices: %1</source>
+            <translation>Choix : %1</translation>
+        </message>
+        <message>
+            <source>Other settings:</source>
+            <translation>Autres paramètres :</translation>
+        </message>
+        <message>
+            <source>Unknown option for %1: %2</source>
+            <translation>Option inconnue pour %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 is an installed option of the printer; change it in the window.</source>
+            <translation>%1 est une option installée de l&apos;imprimante ; modifiez-la dans la fenêtre.</translation>
+        </message>
+        <message>
+            <source>Unknown choice for %1: %2 (choices: %3)</source>
+            <translation>Choix inconnu pour %1 : %2 (choix : %3)</translation>
+        </message>
+        <message>
+            <source>%1=%2 is not possible: %3</source>
+            <translation>%1=%2 n&apos;est pas possible : %3</translation>
+        </message>
+        <message>
+            <source>Nothing was changed.</source>
+            <translation>Rien n&apos;a été modifié.</translation>
+        </message>
+        <message>
+            <source>Not a possible profile name: %1</source>
+            <translation>Nom de profil impossible : %1</translation>
+        </message>
+        <message>
+            <source>Unknown profile: %1</source>
+            <translation>Profil inconnu : %1</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1</source>
+            <translation>Le fichier ne peut pas être lu : %1</translation>
+        </message>
+        <message>
+            <source>The file is too large: %1 (at most %2 bytes)</source>
+            <translation>Le fichier est trop volumineux : %1 (au plus %2 octets)</translation>
+        </message>
+        <message>
+            <source>Not a profile file: %1</source>
+            <translation>Ce n&apos;est pas un fichier de profil : %1</translation>
+        </message>
+        <message>
+            <source>%1 exists already; add --replace to replace it.</source>
+            <translation>%1 existe déjà ; ajoutez --replace pour le remplacer.</translation>
+        </message>
+        <message>
+            <source>%1 is taken by something that is not a profile.</source>
+            <translation>%1 est occupé par autre chose qu&apos;un profil.</translation>
+        </message>
+        <message>
+            <source>There are %1 profiles already, the most there can be.</source>
+            <translation>Il y a déjà %1 profils, le maximum possible.</translation>
+        </message>
+        <message>
+            <source>The file could not be written: %1</source>
+            <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+        </message>
+        <message>
+            <source>The profile %1 was saved for %2, but %3 is a %4; add --force to apply it anyway.</source>
+            <translation>Le profil %1 a été enregistré pour %2, mais %3 est une %4 ; ajoutez --force pour l&apos;appliquer quand même.</translation>
+        </message>
+        <message>
+            <source>an unknown model</source>
+            <translation>un modèle inconnu</translation>
+        </message>
+        <message>
+            <source>Profile %1 applied to %2.</source>
+            <translation>Profil %1 appliqué à %2.</translation>
+        </message>
+        <message>
+            <source>Profile %1 written to %2.</source>
+            <translation>Profil %1 écrit dans %2.</translation>
+        </message>
+        <message>
+            <source>A profile named %1 exists already; add --replace to replace it.</source>
+            <translation>Un profil nommé %1 existe déjà ; ajoutez --replace pour le remplacer.</translation>
+        </message>
+        <message>
+            <source>Profile %1 imported.</source>
+            <translation>Profil %1 importé.</translation>
+        </message>
+        <message>
+            <source>Run &quot;%1 --help&quot; for the usage.</source>
+            <translation>Lancez « %1 --help » pour l&apos;utilisation.</translation>
+        </message>
+        <message>
+            <source>Opens the window.</source>
+            <translation>Ouvre la fenêtre.</translation>
+        </message>
+        <message>
+            <source>Lists the maker&apos;s printer queues: name, state and device URI.</source>
+            <translation>Liste les files d&apos;attente d&apos;imprimante du fabricant : nom, état et URI du périphérique.</translation>
+        </message>
+        <message>
+            <source>Shows every option of the queue: the current choice, the printer default, the choices, and why a choice is not available now.</source>
+            <translation>Affiche chaque option de la file d&apos;attente : le choix actuel, la valeur par défaut de l&apos;imprimante, les choix, et pourquoi un choix n&apos;est pas disponible maintenant.</translation>
+        </message>
+        <message>
+            <source>Changes the queue&apos;s settings as Apply does in the window; refuses unknown options and choices and combinations the printer forbids, and then changes nothing.</source>
+            <translation>Modifie les paramètres de la file d&apos;attente comme le fait Appliquer dans la fenêtre ; refuse les options et choix inconnus et les combinaisons que l&apos;imprimante interdit, et ne modifie alors rien.</translation>
+        </message>
+        <message>
+            <source>Applies a saved profile to the queue; a profile of another printer model only with --force.</source>
+            <translation>Applique un profil enregistré à la file d&apos;attente ; un profil d&apos;un autre modèle d&apos;imprimante seulement avec --force.</translation>
+        </message>
+        <message>
+            <source>Copies a profile into a file; an existing file only with --replace.</source>
+            <translation>Copie un profil dans un fichier ; un fichier existant seulement avec --replace.</translation>
+        </message>
+        <message>
+            <source>Adds the profile of a file, named after the file; an existing profile only with --replace.</source>
+            <translation>Ajoute le profil d&apos;un fichier, nommé d&apos;après le fichier ; un profil existant seulement avec --replace.</translation>
+        </message>
+        <message>
+            <source>Records the answer to the usage data question.</source>
+            <translation>Enregistre la réponse à la question sur les données d&apos;utilisation.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Affiche cette aide.</translation>
+        </message>
+        <message>
+            <source>Usage:</source>
+            <translation>Utilisation :</translation>
+        </message>
+        <message>
+            <source>--json prints listings and results as JSON.</source>
+            <translation>--json affiche les listes et les résultats en JSON.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 refused (the reason on standard error), 2 wrong usage.</source>
+            <translation>Code de sortie : 0 fait, 1 refusé (la raison sur la sortie d&apos;erreur), 2 mauvaise utilisation.</translation>
+        </message>
+        <message>
+            <source>%1 is given twice.</source>
+            <translation>%1 est donné deux fois.</translation>
+        </message>
+        <message>
+            <source>%1 needs a value.</source>
+            <translation>%1 nécessite une valeur.</translation>
+        </message>
+        <message>
+            <source>Only one command at a time: %1 and %2.</source>
+            <translation>Une seule commande à la fois : %1 et %2.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Argument inconnu : %1</translation>
+        </message>
+        <message>
+            <source>No command given.</source>
+            <translation>Aucune commande indiquée.</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 ne va pas avec %2.</translation>
+        </message>
+        <message>
+            <source>Wrong number of arguments: %1</source>
+            <translation>Nombre d&apos;arguments incorrect : %1</translation>
+        </message>
+        <message>
+            <source>%1 needs %2.</source>
+            <translation>%1 nécessite %2.</translation>
+        </message>
+        <message>
+            <source>An argument is empty.</source>
+            <translation>Un argument est vide.</translation>
+        </message>
+        <message>
+            <source>Not a KEY=VALUE pair: %1</source>
+            <translation>Pas une paire KEY=VALUE : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>

@@ -86,6 +86,229 @@
         </message>
     </context>
     <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Unknown queue: %1</source>
+            <translation>Coda sconosciuta: %1</translation>
+        </message>
+        <message>
+            <source>The printer description of %1 cannot be read.</source>
+            <translation>La descrizione della stampante di %1 non può essere letta.</translation>
+        </message>
+        <message>
+            <source>The print system cannot be reached.</source>
+            <translation>Il sistema di stampa non è raggiungibile.</translation>
+        </message>
+        <message>
+            <source>No printer queues of the maker.</source>
+            <translation>Nessuna coda di stampa del produttore.</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>impostato</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>non impostato</translation>
+        </message>
+        <message>
+            <source>Queue %1 (%2)</source>
+            <translation>Coda %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Current: %1</source>
+            <translation>Attuale: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>nessuno</translation>
+        </message>
+        <message>
+            <source>Printer default: %1</source>
+            <translation>Predefinito della stampante: %1</translation>
+        </message>
+        <message>
+            <source>Choices: %1</source>
+            <translation>Scelte: %1</translation>
+        </message>
+        <message>
+            <source>Other settings:</source>
+            <translation>Altre impostazioni:</translation>
+        </message>
+        <message>
+            <source>Unknown option for %1: %2</source>
+            <translation>Opzione sconosciuta per %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is an installed option of the printer; change it in the window.</source>
+            <translation>%1 è un&apos;opzione installata della stampante; modificarla nella finestra.</translation>
+        </message>
+        <message>
+            <source>Unknown choice for %1: %2 (choices: %3)</source>
+            <translation>Scelta sconosciuta per %1: %2 (scelte: %3)</translation>
+        </message>
+        <message>
+            <source>%1=%2 is not possible: %3</source>
+            <translation>%1=%2 non è possibile: %3</translation>
+        </message>
+        <message>
+            <source>Nothing was changed.</source>
+            <translation>Non è stato modificato nulla.</translation>
+        </message>
+        <message>
+            <source>Not a possible profile name: %1</source>
+            <translation>Nome di profilo non possibile: %1</translation>
+        </message>
+        <message>
+            <source>Unknown profile: %1</source>
+            <translation>Profilo sconosciuto: %1</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1</source>
+            <translation>Il file non può essere letto: %1</translation>
+        </message>
+        <message>
+            <source>The file is too large: %1 (at most %2 bytes)</source>
+            <translation>Il file è troppo grande: %1 (al massimo %2 byte)</translation>
+        </message>
+        <message>
+            <source>Not a profile file: %1</source>
+            <translation>Non è un file di profilo: %1</translation>
+        </message>
+        <message>
+            <source>%1 exists already; add --replace to replace it.</source>
+            <translation>%1 esiste già; aggiungere --replace per sostituirlo.</translation>
+        </message>
+        <message>
+            <source>%1 is taken by something that is not a profile.</source>
+            <translation>%1 è occupato da qualcosa che non è un profilo.</translation>
+        </message>
+        <message>
+            <source>There are %1 profiles already, the most there can be.</source>
+            <translation>Ci sono già %1 profili, il massimo possibile.</translation>
+        </message>
+        <message>
+            <source>The file could not be written: %1</source>
+            <translation>Impossibile scrivere il file: %1</translation>
+        </message>
+        <message>
+            <source>The profile %1 was saved for %2, but %3 is a %4; add --force to apply it anyway.</source>
+            <translation>Il profilo %1 è stato salvato per %2, ma %3 è una %4; aggiungere --force per applicarlo comunque.</translation>
+        </message>
+        <message>
+            <source>an unknown model</source>
+            <translation>un modello sconosciuto</translation>
+        </message>
+        <message>
+            <source>Profile %1 applied to %2.</source>
+            <translation>Profilo %1 applicato a %2.</translation>
+        </message>
+        <message>
+            <source>Profile %1 written to %2.</source>
+            <translation>Profilo %1 scritto in %2.</translation>
+        </message>
+        <message>
+            <source>A profile named %1 exists already; add --replace to replace it.</source>
+            <translation>Un profilo di nome %1 esiste già; aggiungere --replace per sostituirlo.</translation>
+        </message>
+        <message>
+            <source>Profile %1 imported.</source>
+            <translation>Profilo %1 importato.</translation>
+        </message>
+        <message>
+            <source>Run &quot;%1 --help&quot; for the usage.</source>
+            <translation>Eseguire &quot;%1 --help&quot; per l&apos;uso.</translation>
+        </message>
+        <message>
+            <source>Opens the window.</source>
+            <translation>Apre la finestra.</translation>
+        </message>
+        <message>
+            <source>Lists the maker&apos;s printer queues: name, state and device URI.</source>
+            <translation>Elenca le code di stampa del produttore: nome, stato e URI del dispositivo.</translation>
+        </message>
+        <message>
+            <source>Shows every option of the queue: the current choice, the printer default, the choices, and why a choice is not available now.</source>
+            <translation>Mostra ogni opzione della coda: la scelta attuale, il predefinito della stampante, le scelte e perché una scelta non è disponibile ora.</translation>
+        </message>
+        <message>
+            <source>Changes the queue&apos;s settings as Apply does in the window; refuses unknown options and choices and combinations the printer forbids, and then changes nothing.</source>
+            <translation>Modifica le impostazioni della coda come fa Applica nella finestra; rifiuta opzioni e scelte sconosciute e le combinazioni vietate dalla stampante, e in tal caso non modifica nulla.</translation>
+        </message>
+        <message>
+            <source>Applies a saved profile to the queue; a profile of another printer model only with --force.</source>
+            <translation>Applica un profilo salvato alla coda; un profilo di un altro modello di stampante solo con --force.</translation>
+        </message>
+        <message>
+            <source>Copies a profile into a file; an existing file only with --replace.</source>
+            <translation>Copia un profilo in un file; un file esistente solo con --replace.</translation>
+        </message>
+        <message>
+            <source>Adds the profile of a file, named after the file; an existing profile only with --replace.</source>
+            <translation>Aggiunge il profilo di un file, con il nome del file; un profilo esistente solo con --replace.</translation>
+        </message>
+        <message>
+            <source>Records the answer to the usage data question.</source>
+            <translation>Registra la risposta alla domanda sui dati di utilizzo.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Mostra questa guida.</translation>
+        </message>
+        <message>
+            <source>Usage:</source>
+            <translation>Uso:</translation>
+        </message>
+        <message>
+            <source>--json prints listings and results as JSON.</source>
+            <translation>--json stampa elenchi e risultati in JSON.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 refused (the reason on standard error), 2 wrong usage.</source>
+            <translation>Stato di uscita: 0 eseguito, 1 rifiutato (il motivo sullo standard error), 2 uso errato.</translation>
+        </message>
+        <message>
+            <source>%1 is given twice.</source>
+            <translation>%1 è indicato due volte.</translation>
+        </message>
+        <message>
+            <source>%1 needs a value.</source>
+            <translation>%1 richiede un valore.</translation>
+        </message>
+        <message>
+            <source>Only one command at a time: %1 and %2.</source>
+            <translation>Un solo comando alla volta: %1 e %2.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Argomento sconosciuto: %1</translation>
+        </message>
+        <message>
+            <source>No command given.</source>
+            <translation>Nessun comando indicato.</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 non si usa con %2.</translation>
+        </message>
+        <message>
+            <source>Wrong number of arguments: %1</source>
+            <translation>Numero di argomenti errato: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs %2.</source>
+            <translation>%1 richiede %2.</translation>
+        </message>
+        <message>
+            <source>An argument is empty.</source>
+            <translation>Un argomento è vuoto.</translation>
+        </message>
+        <message>
+            <source>Not a KEY=VALUE pair: %1</source>
+            <translation>Non è una coppia KEY=VALUE: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>

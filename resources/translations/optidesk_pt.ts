@@ -86,6 +86,229 @@
         </message>
     </context>
     <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Unknown queue: %1</source>
+            <translation>Fila desconhecida: %1</translation>
+        </message>
+        <message>
+            <source>The printer description of %1 cannot be read.</source>
+            <translation>Não é possível ler a descrição da impressora de %1.</translation>
+        </message>
+        <message>
+            <source>The print system cannot be reached.</source>
+            <translation>Não é possível contactar o sistema de impressão.</translation>
+        </message>
+        <message>
+            <source>No printer queues of the maker.</source>
+            <translation>Nenhuma fila de impressão do fabricante.</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>definido</translation>
+        </message>
+        <message>
+            <source>not set</source>
+            <translation>não definido</translation>
+        </message>
+        <message>
+            <source>Queue %1 (%2)</source>
+            <translation>Fila %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Current: %1</source>
+            <translation>Atual: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>nenhum</translation>
+        </message>
+        <message>
+            <source>Printer default: %1</source>
+            <translation>Predefinição da impressora: %1</translation>
+        </message>
+        <message>
+            <source>Choices: %1</source>
+            <translation>Escolhas: %1</translation>
+        </message>
+        <message>
+            <source>Other settings:</source>
+            <translation>Outras definições:</translation>
+        </message>
+        <message>
+            <source>Unknown option for %1: %2</source>
+            <translation>Opção desconhecida para %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is an installed option of the printer; change it in the window.</source>
+            <translation>%1 é uma opção instalada da impressora; altere-a na janela.</translation>
+        </message>
+        <message>
+            <source>Unknown choice for %1: %2 (choices: %3)</source>
+            <translation>Escolha desconhecida para %1: %2 (escolhas: %3)</translation>
+        </message>
+        <message>
+            <source>%1=%2 is not possible: %3</source>
+            <translation>%1=%2 não é possível: %3</translation>
+        </message>
+        <message>
+            <source>Nothing was changed.</source>
+            <translation>Nada foi alterado.</translation>
+        </message>
+        <message>
+            <source>Not a possible profile name: %1</source>
+            <translation>Nome de perfil impossível: %1</translation>
+        </message>
+        <message>
+            <source>Unknown profile: %1</source>
+            <translation>Perfil desconhecido: %1</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: %1</source>
+            <translation>Não é possível ler o ficheiro: %1</translation>
+        </message>
+        <message>
+            <source>The file is too large: %1 (at most %2 bytes)</source>
+            <translation>O ficheiro é demasiado grande: %1 (no máximo %2 bytes)</translation>
+        </message>
+        <message>
+            <source>Not a profile file: %1</source>
+            <translation>Não é um ficheiro de perfil: %1</translation>
+        </message>
+        <message>
+            <source>%1 exists already; add --replace to replace it.</source>
+            <translation>%1 já existe; acrescente --replace para o substituir.</translation>
+        </message>
+        <message>
+            <source>%1 is taken by something that is not a profile.</source>
+            <translation>%1 está ocupado por algo que não é um perfil.</translation>
+        </message>
+        <message>
+            <source>There are %1 profiles already, the most there can be.</source>
+            <translation>Já existem %1 perfis, o máximo possível.</translation>
+        </message>
+        <message>
+            <source>The file could not be written: %1</source>
+            <translation>Não foi possível escrever o ficheiro: %1</translation>
+        </message>
+        <message>
+            <source>The profile %1 was saved for %2, but %3 is a %4; add --force to apply it anyway.</source>
+            <translation>O perfil %1 foi guardado para %2, mas %3 é uma %4; acrescente --force para o aplicar mesmo assim.</translation>
+        </message>
+        <message>
+            <source>an unknown model</source>
+            <translation>um modelo desconhecido</translation>
+        </message>
+        <message>
+            <source>Profile %1 applied to %2.</source>
+            <translation>Perfil %1 aplicado a %2.</translation>
+        </message>
+        <message>
+            <source>Profile %1 written to %2.</source>
+            <translation>Perfil %1 escrito em %2.</translation>
+        </message>
+        <message>
+            <source>A profile named %1 exists already; add --replace to replace it.</source>
+            <translation>Já existe um perfil chamado %1; acrescente --replace para o substituir.</translation>
+        </message>
+        <message>
+            <source>Profile %1 imported.</source>
+            <translation>Perfil %1 importado.</translation>
+        </message>
+        <message>
+            <source>Run &quot;%1 --help&quot; for the usage.</source>
+            <translation>Execute &quot;%1 --help&quot; para ver a utilização.</translation>
+        </message>
+        <message>
+            <source>Opens the window.</source>
+            <translation>Abre a janela.</translation>
+        </message>
+        <message>
+            <source>Lists the maker&apos;s printer queues: name, state and device URI.</source>
+            <translation>Lista as filas de impressão do fabricante: nome, estado e URI do dispositivo.</translation>
+        </message>
+        <message>
+            <source>Shows every option of the queue: the current choice, the printer default, the choices, and why a choice is not available now.</source>
+            <translation>Mostra cada opção da fila: a escolha atual, a predefinição da impressora, as escolhas e porque uma escolha não está disponível agora.</translation>
+        </message>
+        <message>
+            <source>Changes the queue&apos;s settings as Apply does in the window; refuses unknown options and choices and combinations the printer forbids, and then changes nothing.</source>
+            <translation>Altera as definições da fila como Aplicar faz na janela; recusa opções e escolhas desconhecidas e combinações que a impressora proíbe, e nesse caso não altera nada.</translation>
+        </message>
+        <message>
+            <source>Applies a saved profile to the queue; a profile of another printer model only with --force.</source>
+            <translation>Aplica um perfil guardado à fila; um perfil de outro modelo de impressora só com --force.</translation>
+        </message>
+        <message>
+            <source>Copies a profile into a file; an existing file only with --replace.</source>
+            <translation>Copia um perfil para um ficheiro; um ficheiro existente só com --replace.</translation>
+        </message>
+        <message>
+            <source>Adds the profile of a file, named after the file; an existing profile only with --replace.</source>
+            <translation>Adiciona o perfil de um ficheiro, com o nome do ficheiro; um perfil existente só com --replace.</translation>
+        </message>
+        <message>
+            <source>Records the answer to the usage data question.</source>
+            <translation>Regista a resposta à pergunta sobre dados de utilização.</translation>
+        </message>
+        <message>
+            <source>Shows this help.</source>
+            <translation>Mostra esta ajuda.</translation>
+        </message>
+        <message>
+            <source>Usage:</source>
+            <translation>Utilização:</translation>
+        </message>
+        <message>
+            <source>--json prints listings and results as JSON.</source>
+            <translation>--json mostra listas e resultados em JSON.</translation>
+        </message>
+        <message>
+            <source>Exit status: 0 done, 1 refused (the reason on standard error), 2 wrong usage.</source>
+            <translation>Estado de saída: 0 concluído, 1 recusado (o motivo na saída de erro), 2 utilização incorreta.</translation>
+        </message>
+        <message>
+            <source>%1 is given twice.</source>
+            <translation>%1 é indicado duas vezes.</translation>
+        </message>
+        <message>
+            <source>%1 needs a value.</source>
+            <translation>%1 precisa de um valor.</translation>
+        </message>
+        <message>
+            <source>Only one command at a time: %1 and %2.</source>
+            <translation>Apenas um comando de cada vez: %1 e %2.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Argumento desconhecido: %1</translation>
+        </message>
+        <message>
+            <source>No command given.</source>
+            <translation>Nenhum comando indicado.</translation>
+        </message>
+        <message>
+            <source>%1 does not go with %2.</source>
+            <translation>%1 não se usa com %2.</translation>
+        </message>
+        <message>
+            <source>Wrong number of arguments: %1</source>
+            <translation>Número de argumentos incorreto: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs %2.</source>
+            <translation>%1 precisa de %2.</translation>
+        </message>
+        <message>
+            <source>An argument is empty.</source>
+            <translation>Um argumento está vazio.</translation>
+        </message>
+        <message>
+            <source>Not a KEY=VALUE pair: %1</source>
+            <translation>Não é um par KEY=VALUE: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FinishingTab</name>
         <message>
             <source>Bi-Fold</source>

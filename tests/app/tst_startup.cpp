@@ -153,7 +153,7 @@ void tst_startup::helpNeedsNoDisplay()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     const QByteArray output = process.readAllStandardOutput();
-    QVERIFY2(output.startsWith("Usage: optidesk"), output.constData());
+    QVERIFY2(output.startsWith("Usage:\n  optidesk"), output.constData());
     QVERIFY(output.contains("--telemetry"));
     QVERIFY(!QFileInfo::exists(data.path() + QStringLiteral("/alice")));
 }

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "ui/SolDialog.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ class tst_rootrefusal : public QObject
 
 private slots:
     void refusesRoot();
+    void commandLineRefusesRoot_data();
+    void commandLineRefusesRoot();
 };
 
 void tst_rootrefusal::refusesRoot()
@@ -59,6 +62,34 @@ void tst_rootrefusal::refusesRoot()
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(QString::fromUtf8(seen),
              QStringLiteral("Optidesk|Please do not run Solvane Optidesk as root."));
+}
+
+void tst_rootrefusal::commandLineRefusesRoot_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList{"--list"};
+    QTest::newRow("set") << QStringList{"--set", "Velora_C6020", "Duplex=None"};
+    QTest::newRow("import") << QStringList{"--import-profile", "/nonexistent/office.cfg"};
+    QTest::newRow("help with a command") << QStringList{"--list", "--help"};
+}
+
+void tst_rootrefusal::commandLineRefusesRoot()
+{
+    if (geteuid() != 0)
+        QSKIP("Only meaningful when the suite runs as root.");
+    QFETCH(QStringList, arguments);
+
+    // The commands refuse before they look at anything: status 1, the
+    // window's own sentence on standard error, nothing on standard output.
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    QCOMPARE(CommandLine::execute(arguments, out, err), int(CommandLine::Refused));
+    out.flush();
+    err.flush();
+    QCOMPARE(outText, QString());
+    QCOMPARE(errText, QStringLiteral("Please do not run Solvane Optidesk as root.\n"));
 }
 
 QTEST_MAIN(tst_rootrefusal)
