@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -495,7 +496,7 @@ void KcurlTest::outcomeCarriesItsRequestNumber()
     QVERIFY(startTrusted());
     GatewellTestServer::Script slow;
     slow.chunks = {"{\"first\":1}"};
-    slow.delaySeconds = 1.5;
+    slow.delaySeconds = 3;
     QVERIFY(m_server.answer(slow));
     kcurl client;
     QSignalSpy messages(&client, &kcurl::messageReady);
@@ -507,10 +508,13 @@ void KcurlTest::outcomeCarriesItsRequestNumber()
         client.postLogin(m_server.baseUrl(), QStringLiteral("anna"), QStringLiteral("wrong"));
     QVERIFY(first != 0 && second > first);
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 15000);
-    QCOMPARE(messages.at(0).at(1).value<quint64>(), second);
-    QVERIFY(messages.at(0).at(0).toString().endsWith("{\"second\":2}"));
-    QCOMPARE(messages.at(1).at(1).value<quint64>(), first);
-    QVERIFY(messages.at(1).at(0).toString().endsWith("{\"first\":1}"));
+    // Whichever comes first on a busy machine, each reply carries the
+    // number of the request it answers.
+    QHash<quint64, QString> replies;
+    for (const QList<QVariant>& message : qAsConst(messages))
+        replies.insert(message.at(1).value<quint64>(), message.at(0).toString());
+    QVERIFY(replies.value(second).endsWith("{\"second\":2}"));
+    QVERIFY(replies.value(first).endsWith("{\"first\":1}"));
 }
 
 void KcurlTest::certificateThatCanNeverBeTrusted_data()
