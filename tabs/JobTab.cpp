@@ -419,7 +419,8 @@ void JobTab::layOut()
 
 void JobTab::passConstraints()
 {
-    emit constraintPassRequested(nullptr);
+    // The widget whose signal brought us here, when there is one.
+    requestPass(sender());
 }
 
 void JobTab::connectOwnWidgetsFirst()

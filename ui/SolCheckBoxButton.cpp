@@ -109,8 +109,10 @@ void SolCheckBoxButton::setChecked(bool checked)
 void SolCheckBoxButton::emit_toggled()
 {
     const bool state = checkBox->isChecked();
+    emit changeStarting();
     emit toggled(state);
     emit toggled(state ? 1 : 0);
+    emit changeFinished();
 }
 
 void SolCheckBoxButton::set_enabled(bool toggle)

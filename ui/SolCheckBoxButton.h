@@ -57,8 +57,12 @@ public:
     void refreshDependents();
 
 signals:
+    // Around the two toggled() signals of one change: what listeners do in
+    // between (dependents reset, marks) belongs to that one change.
+    void changeStarting();
     void toggled(bool state);
     void toggled(int state);
+    void changeFinished();
 
 private slots:
     void emit_toggled();

@@ -336,6 +336,12 @@ void SolDialog::unselectPrinters()
 
 void SolDialog::passRequestedBy(QObject* source)
 {
+    // A widget that changed while a pass runs is seen by that pass's repeat,
+    // not by a pass of its own.
+    if (passDepth > 0) {
+        passAskedAgain = true;
+        return;
+    }
     QObject* const outer = passSource;
     passSource = source;
     setConstraints();
@@ -353,6 +359,7 @@ void SolDialog::setConstraints()
     QString cause;
     QString causeChoice;
     QHash<QString, QString> before;
+    ++passesRun;
     if (outermost) {
         // The widget the user changed: told by its tab, or the sender of a
         // direct connection.
@@ -382,6 +389,7 @@ void SolDialog::runConstraintPass()
     for (Tab* tab : qAsConst(tabs))
         tab->constraintShown = false;
 
+    passAskedAgain = false;
     bool changed = false;
     for (Tab* tab : qAsConst(tabs))
         changed = tab->enableOptions() || changed;
@@ -406,6 +414,8 @@ void SolDialog::runConstraintPass()
     saveAsButton->setEnabled(valid);
     s_settingsValid = valid;
 
+    changed = changed || passAskedAgain;
+    passAskedAgain = false;
     if (changed && constraintRepeats <= 9) {
         ++constraintRepeats;
         runConstraintPass();

@@ -82,6 +82,9 @@ public:
     ProfileDialog* profileList() const { return profileDialog; }
     bool lastApplySucceeded() const { return applyOk; }
     int repeatedPasses() const { return constraintRepeats; }
+    // Constraint passes run for a change so far (a pass's own repeats, while
+    // it still moves something, belong to it and are not counted).
+    quint64 constraintPasses() const { return passesRun; }
 
 public slots:
     // Stores the merged settings in the queue's settings file and as the
@@ -170,6 +173,9 @@ private:
     QObject* passSource = nullptr;
     // Passes in progress: the user's change is looked at around the outermost.
     int passDepth = 0;
+    quint64 passesRun = 0;
+    // A tab asked for a pass while one ran: that pass repeats.
+    bool passAskedAgain = false;
     // A choice a pass moved after the user changed another tab's option.
     struct ForcedChoice
     {

@@ -223,7 +223,34 @@ void Tab::requestPassOn(QObject* sender, const char* signal, Qt::ConnectionType 
 
 void Tab::forwardPassRequest()
 {
-    emit constraintPassRequested(sender());
+    requestPass(sender());
+}
+
+void Tab::requestPass(QObject* source)
+{
+    if (passBatchDepth > 0) {
+        passBatchRequested = true;
+        return;
+    }
+    emit constraintPassRequested(source);
+}
+
+void Tab::openPassBatchOfSender()
+{
+    if (passBatchDepth++ == 0) {
+        passBatchSource = sender();
+        passBatchRequested = false;
+    }
+}
+
+void Tab::closePassBatch()
+{
+    if (passBatchDepth == 0 || --passBatchDepth > 0)
+        return;
+    if (!passBatchRequested)
+        return;
+    passBatchRequested = false;
+    emit constraintPassRequested(passBatchSource.data());
 }
 
 void Tab::connectOptionWidgets()
@@ -235,6 +262,14 @@ void Tab::connectOptionWidgets()
         connect(button, SIGNAL(toggled(bool)), this, SLOT(CheckBoxMarkConstraints()),
                 Qt::UniqueConnection);
         requestPassOn(button, SIGNAL(toggled(bool)));
+    }
+    // A switch's change is one action, whatever its listeners reset.
+    const auto switches = findChildren<SolCheckBoxButton*>();
+    for (SolCheckBoxButton* button : switches) {
+        connect(button, &SolCheckBoxButton::changeStarting, this, &Tab::openPassBatchOfSender,
+                Qt::UniqueConnection);
+        connect(button, &SolCheckBoxButton::changeFinished, this, &Tab::closePassBatch,
+                Qt::UniqueConnection);
     }
 }
 

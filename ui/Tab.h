@@ -206,8 +206,16 @@ signals:
 private slots:
     // Passes the request of the widget that sent it on.
     void forwardPassRequest();
+    // A switch's change is one action, whatever its listeners reset: while
+    // its batch is open the tab's pass requests wait, and its end asks for
+    // one pass with the switch as the changed widget.
+    void openPassBatchOfSender();
+    void closePassBatch();
 
 protected:
+    // Asks for a constraint pass after `source` changed (null: the tab
+    // itself); inside a pass batch, the batch's end asks instead.
+    void requestPass(QObject* source);
     // From now on `signal` of `sender` asks for a constraint pass, after the
     // receivers connected before (the tab's own marking among them).
     void requestPassOn(QObject* sender, const char* signal,
@@ -253,6 +261,11 @@ protected:
     virtual QStringList storedValues(const QString& keyword) const;
 
     QString name;
+    // Open pass batches, the widget the outermost was opened for, and
+    // whether a request waits for its end.
+    int passBatchDepth = 0;
+    QPointer<QObject> passBatchSource;
+    bool passBatchRequested = false;
     QHash<QWidget*, QWidget*> customConstraints;
     QHash<QString, QWidget*> optionWidgets;
     QHash<QString, QWidget*> optionLabels;

@@ -16,12 +16,15 @@
 #include "ui/Tab.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -67,6 +70,8 @@ private slots:
     void cancelRefreshesStoredDefaults();
     void clicksAskTheSchedulerNothing();
     void statusFollowsTheScheduler();
+    void everyChangeRunsOnePass_data();
+    void everyChangeRunsOnePass();
 
 private:
     void select(SolDialog& dialog, const QString& queue, int column = 0);
@@ -444,6 +449,78 @@ void tst_soldialog::statusFollowsTheScheduler()
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Idle"), 10000);
     QVERIFY(m_watcher->texts().isEmpty());
     QVERIFY(SchedulerEnvironment::removeQueue(queue));
+}
+
+void tst_soldialog::everyChangeRunsOnePass_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("ppd");
+    QTest::newRow("our largest fixture") << QStringLiteral("Velora_C6020") << QString();
+    QTest::newRow("off keyed Off") << QStringLiteral("Soldialog_OffKeyed")
+                                   << QStringLiteral("ppd/finishing/off-keyed-off.ppd");
+    QTest::newRow("German, off keyed False")
+        << QStringLiteral("Soldialog_FalseKeyed")
+        << QStringLiteral("ppd/finishing/off-keyed-false-german.ppd");
+    QTest::newRow("worded otherwise") << QStringLiteral("Soldialog_Worded")
+                                      << QStringLiteral("ppd/variants/worded-otherwise.ppd");
+}
+
+// A click, a feature switch with everything it resets, a choice with what
+// the constraints then force: each is one constraint pass.
+void tst_soldialog::everyChangeRunsOnePass()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, ppd);
+    if (!ppd.isEmpty())
+        QVERIFY(SchedulerEnvironment::addQueue(queue, TestPaths::testData(ppd)));
+    SolDialog dialog;
+    select(dialog, queue);
+    QVERIFY(PrinterOptionSet::currentOptionSet());
+
+    QStringList extraPasses;
+    int changes = 0;
+    const auto change = [&](QWidget* widget, const std::function<void()>& act) {
+        const quint64 before = dialog.constraintPasses();
+        act();
+        QCoreApplication::processEvents();
+        const quint64 passes = dialog.constraintPasses() - before;
+        ++changes;
+        if (passes > 1) {
+            // A switch's check box is named by its button.
+            QWidget* named = widget;
+            while (named->objectName().isEmpty() && named->parentWidget())
+                named = named->parentWidget();
+            extraPasses << QStringLiteral("%1: %2 passes").arg(named->objectName()).arg(passes);
+        }
+    };
+    for (Tab* tab : dialog.allTabs()) {
+        if (!tab->isAvailable())
+            continue;
+        QList<QWidget*> targets;
+        for (QAbstractButton* button : tab->findChildren<QAbstractButton*>()) {
+            if (button->isCheckable())
+                targets.append(button);
+        }
+        for (QComboBox* box : tab->findChildren<QComboBox*>())
+            targets.append(box);
+        for (QWidget* widget : qAsConst(targets)) {
+            // Twice: on and off again, there and back.
+            for (int round = 0; round < 2 && widget->isEnabled(); ++round) {
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    change(button, [button] { button->click(); });
+                } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                    if (box->count() < 2)
+                        break;
+                    const int to = (box->currentIndex() + 1) % box->count();
+                    change(box, [box, to] { box->setCurrentIndex(to); });
+                }
+            }
+        }
+    }
+    QVERIFY(changes > 20);
+    QVERIFY2(extraPasses.isEmpty(), qPrintable(extraPasses.join(QStringLiteral("; "))));
+    if (!ppd.isEmpty())
+        QVERIFY(SchedulerEnvironment::removeQueue(queue));
 }
 
 QTEST_MAIN(tst_soldialog)

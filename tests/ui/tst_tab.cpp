@@ -431,15 +431,15 @@ void tst_tab::userChangeMarksBeforeThePass()
                                 "Transparency/DuplexNoTumble"}));
     QCOMPARE(marked("Fold"), QStringLiteral("True"));
 
-    // A check button in checkBoxButtons: dependents first (one pass), then
-    // the button's own option (another pass).
+    // A check button in checkBoxButtons: its dependents and its own option
+    // are marked, then one pass runs for the switch.
     seen.clear();
     dialog->onPass = [&] { seen << marked("cStpl") + "/" + marked("Stpl"); };
     tab->cmbBxStpl->blockSignals(true);
     tab->cmbBxStpl->setCurrentIndex(0); // Front left
     tab->cmbBxStpl->blockSignals(false);
     tab->chkButStpl->setChecked(true);
-    QCOMPARE(seen, QStringList({"False/Front", "True/Front"}));
+    QCOMPARE(seen, QStringList({"True/Front"}));
 }
 
 void tst_tab::comboMovesToFirstFreeChoice()
