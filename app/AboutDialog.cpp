@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-static const char kVersion[] = "9.0.0";
+static const char kVersion[] = SOL_VERSION;
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {

@@ -1,8 +1,8 @@
 # The Debian package. In a build configured with -DCMAKE_INSTALL_PREFIX=/usr,
 # `cpack -G DEB` makes optidesk_<version>_<arch>.deb from whatever the install
 # target installs (the panel, the root tool beside it, the menu entry, the
-# icon, the AppStream description, the manual page), with its library
-# dependencies computed by dpkg-shlibdeps. The shared settings folder is not
+# icons, the AppStream description, the manual pages) and its own copyright
+# and changelog, with its library dependencies computed by dpkg-shlibdeps. The shared settings folder is not
 # part of the package's files: its maintainer scripts create and remove it.
 
 set(CPACK_GENERATOR DEB)
@@ -43,6 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOL_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_SOL_TOOL_DIR "${SOL_TOOL_DIR}")
 set(CPACK_SOL_SHARED_DATA_DIR "${SOL_SHARED_DATA_DIR}")
+set(CPACK_SOL_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/check-prefix.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/tidy-staging.cmake")
 

@@ -4,6 +4,7 @@
 #   maintainer scripts create it on the machine and remove it again. It must
 #   be empty here; anything installed into it would be lost on purge.
 # - Manual pages are compressed, as Debian keeps them.
+# - The package's own documents (copyright, changelog) are added.
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 
 set(shared "${stage}${CPACK_SOL_SHARED_DATA_DIR}")
@@ -24,3 +25,15 @@ foreach(page ${pages})
         endif()
     endif()
 endforeach()
+
+# The package's documents: the copyright file as it is, the changelog of this
+# version compressed.
+set(doc "${stage}/usr/share/doc/optidesk")
+file(MAKE_DIRECTORY "${doc}")
+file(COPY "${CPACK_SOL_PACKAGING_DIR}/copyright" DESTINATION "${doc}"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+configure_file("${CPACK_SOL_PACKAGING_DIR}/changelog.in" "${doc}/changelog" @ONLY)
+execute_process(COMMAND gzip -9n "${doc}/changelog" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Could not compress ${doc}/changelog")
+endif()
