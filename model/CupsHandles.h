@@ -92,15 +92,24 @@ private:
     cups_dest_t* m_dests = nullptr;
 };
 
-// An option array of cupsParseOptions, freed with cupsFreeOptions.
+// An option array of cupsParseOptions or cupsAddOption, freed with
+// cupsFreeOptions.
 class OptionsOwner
 {
 public:
+    // No options yet; add() puts them in.
+    OptionsOwner() = default;
     // The options of an option text such as "PageSize=A4 Duplex=None".
     explicit OptionsOwner(const char* text) { m_count = cupsParseOptions(text, 0, &m_options); }
     ~OptionsOwner() { cupsFreeOptions(m_count, m_options); }
     OptionsOwner(const OptionsOwner&) = delete;
     OptionsOwner& operator=(const OptionsOwner&) = delete;
+
+    // Sets one option, replacing an earlier value of the same name.
+    void add(const char* name, const char* value)
+    {
+        m_count = cupsAddOption(name, value, m_count, &m_options);
+    }
 
     int count() const { return m_count; }
     cups_option_t* get() const { return m_options; }

@@ -23,6 +23,38 @@ QString SettingsApplier::pageSize(const QMultiHash<QString, QString>& settings)
     return settings.value(QStringLiteral("PageSize"));
 }
 
+namespace {
+
+// The option keywords of the queue's PPD, which the option set was read
+// from, sorted: lpoptions takes only these.
+QStringList ppdKeywords(const PrinterOptionSet& set)
+{
+    QStringList keywords;
+    for (const kOption* option : set.allOptions()) {
+        if (option->isFromPpd())
+            keywords.append(option->keyword());
+    }
+    keywords.sort();
+    return keywords;
+}
+
+} // namespace
+
+QList<QPair<QString, QString>>
+SettingsApplier::ppdOptionValues(const PrinterOptionSet& set,
+                                 const QMultiHash<QString, QString>& settings)
+{
+    // The pairs PrintQueues::lpoptionsArguments() makes "-o" parts of.
+    const QHash<QString, QString> values = latestValues(settings);
+    QList<QPair<QString, QString>> pairs;
+    for (const QString& keyword : ppdKeywords(set)) {
+        const QString value = values.value(keyword);
+        if (!value.isEmpty())
+            pairs.append({keyword, value});
+    }
+    return pairs;
+}
+
 SettingsApplier::Result SettingsApplier::apply(const PrinterOptionSet& set,
                                                const QMultiHash<QString, QString>& settings)
 {
@@ -32,16 +64,9 @@ SettingsApplier::Result SettingsApplier::apply(const PrinterOptionSet& set,
             UserSettings::userDirectory() + name + QStringLiteral(".cfg"), settings))
         return Result::SettingsNotSaved;
 
-    // lpoptions takes only the options of the queue's PPD, which the option
-    // set was read from. It may exit with success and still store nothing,
-    // so the defaults are read back.
-    QStringList ppdKeywords;
-    for (const kOption* option : set.allOptions()) {
-        if (option->isFromPpd())
-            ppdKeywords.append(option->keyword());
-    }
-    ppdKeywords.sort();
-    if (!PrintQueues::setQueueDefaults(name, ppdKeywords, values))
+    // lpoptions may exit with success and still store nothing, so the
+    // defaults are read back.
+    if (!PrintQueues::setQueueDefaults(name, ppdKeywords(set), values))
         return Result::DefaultsNotApplied;
     QHash<QString, QString> expected;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

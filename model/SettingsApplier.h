@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMultiHash>
+#include <QPair>
 #include <QString>
 
 class PrinterOptionSet;
@@ -25,6 +27,12 @@ public:
     // settings file is written first, with the PPD defaults of the current
     // option set after ";" (see UserSettings::writePrinterSettings).
     static Result apply(const PrinterOptionSet& set, const QMultiHash<QString, QString>& settings);
+
+    // What Apply gives lpoptions of the merged settings, as (keyword, choice)
+    // pairs: every option of the queue's PPD that has a value, by keyword.
+    // A test page is sent with exactly these as its job options.
+    static QList<QPair<QString, QString>>
+    ppdOptionValues(const PrinterOptionSet& set, const QMultiHash<QString, QString>& settings);
 
     // Every key's latest value: what lpoptions gets of the merged settings.
     static QHash<QString, QString> latestValues(const QMultiHash<QString, QString>& settings);

@@ -6,6 +6,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/UserSettings.h"
 #include "model/kOption.h"
+#include "tabs/TestPagePanel.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/SpokenName.h"
 
@@ -13,7 +14,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -102,6 +106,14 @@ void PrinterTab::createWidgets()
         printerTable->resizeRowsToContents();
     }
 
+    // Below the list: a test page with the window's settings, also from the
+    // queue row's context menu (right click, the Menu key or Shift+F10).
+    testPagePanel = new TestPagePanel(this);
+    box->addWidget(testPagePanel);
+    QWidget::setTabOrder(printerTable, testPagePanel->button());
+    printerTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(printerTable, &QWidget::customContextMenuRequested, this, &PrinterTab::showQueueMenu);
+
     installedOptionsLabel = new QLabel(tr("Installed options"), this);
     installedOptionsLabel->setEnabled(false);
     rootWarningLabel =
@@ -156,7 +168,37 @@ bool PrinterTab::eventFilter(QObject* watched, QEvent* event)
     if (watched == printerTable && event->type() == QEvent::FocusIn &&
         !printerTable->currentIndex().isValid())
         printerTable->setCurrentIndex(QModelIndex());
+    // The keys that open a context menu open the current row's.
+    if (watched == printerTable && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            const QModelIndex current = printerTable->currentIndex();
+            if (current.isValid())
+                showQueueMenu(printerTable->visualRect(current).center());
+            return true;
+        }
+    }
     return Tab::eventFilter(watched, event);
+}
+
+void PrinterTab::showQueueMenu(const QPoint& position)
+{
+    if (!printerTable->indexAt(position).isValid())
+        return;
+    if (!rowMenu) {
+        rowMenu = new QMenu(this);
+        rowMenu->setObjectName(QStringLiteral("mnuQueue"));
+        // A disabled entry tells why, as the button does.
+        rowMenu->setToolTipsVisible(true);
+        rowMenu->addAction(testPagePanel->action());
+    }
+    rowMenu->popup(printerTable->viewport()->mapToGlobal(position));
+}
+
+void PrinterTab::setTestPageAllowed(bool allowed)
+{
+    testPagePanel->setSettingsAllowed(allowed);
 }
 
 void PrinterTab::fillPrinterRows()
@@ -233,6 +275,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
         installedOptionsLabel->setEnabled(false);
         UserSettings::setPrinterSettingsPath(QString());
     }
+    testPagePanel->updateAvailability();
 }
 
 void PrinterTab::refresh()
@@ -282,8 +325,9 @@ void PrinterTab::buildInstalledOptionWidgets()
     QWidget* holder = installedOptionsArea->widget();
     const QList<kOption*> installed = set->installedOptions();
     // Widgets made now would come last in the window's Tab order, after the
-    // strip; they are put right after the queue list, in their rows' order.
-    QWidget* previous = printerTable;
+    // strip; they are put right after the queue list and the test page
+    // button, in their rows' order.
+    QWidget* previous = testPagePanel->button();
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
@@ -370,6 +414,7 @@ void PrinterTab::retranslateUi()
     }
     installedOptionsLabel->setText(tr("Installed options"));
     rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
+    testPagePanel->retranslateUi();
     SpokenName::refresh(this);
 }
 
@@ -443,4 +488,5 @@ void PrinterTab::clearPrinterSelection()
     installedOptionsLabel->setEnabled(false);
     rootWarningLabel->hide();
     installedOptionsChanged = false;
+    testPagePanel->updateAvailability();
 }

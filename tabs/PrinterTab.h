@@ -8,8 +8,10 @@
 
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QTableWidget;
+class TestPagePanel;
 
 // The first tab of the strip and the only one that is always there: the list
 // of the maker's queues, the selection that builds the current option set,
@@ -49,6 +51,14 @@ public:
     void showQueueStates(const QList<PrintQueues::QueueInfo>& queues);
     void clearPrinterSelection();
 
+    // The test page button and its status line, under the queue list.
+    TestPagePanel* testPage() const { return testPagePanel; }
+    // Whether the window's settings may be printed on a test page: false
+    // while a conflict is shown (the rule of OK and Apply).
+    void setTestPageAllowed(bool allowed);
+    // The queue row's context menu (null until it was first opened).
+    QMenu* queueMenu() const { return rowMenu; }
+
     QTableWidget* table() const { return printerTable; }
     QLabel* rootWarning() const { return rootWarningLabel; }
     QLabel* installedCaption() const { return installedOptionsLabel; }
@@ -67,6 +77,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the queue row's context menu at `position` (table viewport
+    // coordinates) when a row is there.
+    void showQueueMenu(const QPoint& position);
     void fillPrinterRows();
     void buildInstalledOptionWidgets();
     void removeInstalledOptionWidgets();
@@ -74,6 +87,8 @@ private:
     static QString installedWidgetValue(QWidget* widget);
 
     QTableWidget* printerTable = nullptr;
+    TestPagePanel* testPagePanel = nullptr;
+    QMenu* rowMenu = nullptr;
     QLabel* installedOptionsLabel = nullptr;
     QLabel* rootWarningLabel = nullptr;
     QScrollArea* installedOptionsArea = nullptr;

@@ -22,6 +22,7 @@
 #include "tabs/JobTab.h"
 #include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
+#include "tabs/TestPagePanel.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/KeyboardFocus.h"
@@ -109,6 +110,8 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     const auto collectSettings = [this] { return collectAllSettings(tabs); };
     profileSaveDialog = new ProfileSaveDialog(collectSettings, this);
     profileDialog = new ProfileDialog(collectSettings, &SolDialog::settingsValid, this);
+    // A test page is printed with these settings too.
+    printerTab->testPage()->setSettingsSource(collectSettings);
     connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
     connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
     connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
@@ -243,6 +246,7 @@ void SolDialog::enableMainButtons(bool enabled)
     profilesButton->setEnabled(enabled);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(enabled);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(enabled);
+    printerTab->setTestPageAllowed(enabled);
 }
 
 void SolDialog::showMessage(int icon, const QString& title, const QString& text)
@@ -412,6 +416,7 @@ void SolDialog::runConstraintPass()
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(valid);
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(valid);
     saveAsButton->setEnabled(valid);
+    printerTab->setTestPageAllowed(valid);
     s_settingsValid = valid;
 
     changed = changed || passAskedAgain;

@@ -1579,6 +1579,140 @@ Die Liste wird neu geladen.</translation>
         </message>
     </context>
     <context>
+        <name>TestPageDrawing</name>
+        <message>
+            <source>Back of the sheet, top edge</source>
+            <translation>Rückseite des Blatts, obere Kante</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Front of the sheet, top edge</source>
+            <translation>Vorderseite des Blatts, obere Kante</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Printed: %1</source>
+            <translation>Gedruckt am: %1</translation>
+        </message>
+        <message>
+            <source>Printer model: %1</source>
+            <translation>Druckermodell: %1</translation>
+        </message>
+        <message>
+            <source>Printer: %1</source>
+            <translation>Drucker: %1</translation>
+        </message>
+        <message>
+            <source>Settings sent with this page:</source>
+            <translation>Mit dieser Seite gesendete Einstellungen:</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Testseite</translation>
+        </message>
+        <message>
+            <source>Test page, back of the sheet</source>
+            <translation>Testseite, Rückseite des Blatts</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPagePanel</name>
+        <message>
+            <source>Print Test Page</source>
+            <translation>Testseite drucken</translation>
+        </message>
+        <message>
+            <source>Select a printer first.</source>
+            <translation>Wählen Sie zuerst einen Drucker aus.</translation>
+        </message>
+        <message>
+            <source>Some settings are in conflict; resolve them first.</source>
+            <translation>Einige Einstellungen widersprechen sich; beheben Sie das zuerst.</translation>
+        </message>
+        <message>
+            <source>A test page is being sent.</source>
+            <translation>Eine Testseite wird gerade gesendet.</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Testseite</translation>
+        </message>
+        <message>
+            <source>The printer is paused: the job waits until it is resumed.</source>
+            <translation>Der Drucker ist angehalten: Der Auftrag wartet, bis er fortgesetzt wird.</translation>
+        </message>
+        <message>
+            <source>Waiting to print.</source>
+            <translation>Wartet auf den Druck.</translation>
+        </message>
+        <message>
+            <source>Held: the job waits to be released.</source>
+            <translation>Zurückgehalten: Der Auftrag wartet auf die Freigabe.</translation>
+        </message>
+        <message>
+            <source>Printing.</source>
+            <translation>Wird gedruckt.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Angehalten.</translation>
+        </message>
+        <message>
+            <source>Stopped: %1</source>
+            <translation>Angehalten: %1</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>Storniert.</translation>
+        </message>
+        <message>
+            <source>Aborted by the print system.</source>
+            <translation>Vom Drucksystem abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Completed.</source>
+            <translation>Abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Finished: the print system no longer lists the job.</source>
+            <translation>Beendet: Das Drucksystem führt den Auftrag nicht mehr.</translation>
+        </message>
+        <message>
+            <source>Sending the test page to %1...</source>
+            <translation>Die Testseite wird an %1 gesendet...</translation>
+        </message>
+        <message>
+            <source>Test page sent (job %1).</source>
+            <translation>Testseite gesendet (Auftrag %1).</translation>
+        </message>
+        <message>
+            <source>The printer %1 does not accept jobs now; the test page was not sent.</source>
+            <translation>Der Drucker %1 nimmt zurzeit keine Aufträge an; die Testseite wurde nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>The printer %1 no longer exists; the test page was not sent.</source>
+            <translation>Der Drucker %1 existiert nicht mehr; die Testseite wurde nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>The print system did not answer in time; the test page was not sent.</source>
+            <translation>Das Drucksystem hat nicht rechtzeitig geantwortet; die Testseite wurde nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent.</source>
+            <translation>Die Testseite konnte nicht gesendet werden.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent: %1</source>
+            <translation>Die Testseite konnte nicht gesendet werden: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>WatermarkTab</name>
         <message>
             <source>Watermark</source>

@@ -1579,6 +1579,140 @@ Recargando la lista.</translation>
         </message>
     </context>
     <context>
+        <name>TestPageDrawing</name>
+        <message>
+            <source>Back of the sheet, top edge</source>
+            <translation>Reverso de la hoja, borde superior</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Front of the sheet, top edge</source>
+            <translation>Anverso de la hoja, borde superior</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Printed: %1</source>
+            <translation>Fecha de impresión: %1</translation>
+        </message>
+        <message>
+            <source>Printer model: %1</source>
+            <translation>Modelo de impresora: %1</translation>
+        </message>
+        <message>
+            <source>Printer: %1</source>
+            <translation>Impresora: %1</translation>
+        </message>
+        <message>
+            <source>Settings sent with this page:</source>
+            <translation>Ajustes enviados con esta página:</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Página de prueba</translation>
+        </message>
+        <message>
+            <source>Test page, back of the sheet</source>
+            <translation>Página de prueba, reverso de la hoja</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPagePanel</name>
+        <message>
+            <source>Print Test Page</source>
+            <translation>Imprimir página de prueba</translation>
+        </message>
+        <message>
+            <source>Select a printer first.</source>
+            <translation>Seleccione primero una impresora.</translation>
+        </message>
+        <message>
+            <source>Some settings are in conflict; resolve them first.</source>
+            <translation>Algunos ajustes están en conflicto; resuélvalos primero.</translation>
+        </message>
+        <message>
+            <source>A test page is being sent.</source>
+            <translation>Se está enviando una página de prueba.</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Página de prueba</translation>
+        </message>
+        <message>
+            <source>The printer is paused: the job waits until it is resumed.</source>
+            <translation>La impresora está en pausa: el trabajo espera hasta que se reanude.</translation>
+        </message>
+        <message>
+            <source>Waiting to print.</source>
+            <translation>En espera de impresión.</translation>
+        </message>
+        <message>
+            <source>Held: the job waits to be released.</source>
+            <translation>Retenido: el trabajo espera a ser liberado.</translation>
+        </message>
+        <message>
+            <source>Printing.</source>
+            <translation>Imprimiendo.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Detenido.</translation>
+        </message>
+        <message>
+            <source>Stopped: %1</source>
+            <translation>Detenido: %1</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>Cancelado.</translation>
+        </message>
+        <message>
+            <source>Aborted by the print system.</source>
+            <translation>Interrumpido por el sistema de impresión.</translation>
+        </message>
+        <message>
+            <source>Completed.</source>
+            <translation>Completado.</translation>
+        </message>
+        <message>
+            <source>Finished: the print system no longer lists the job.</source>
+            <translation>Finalizado: el sistema de impresión ya no muestra el trabajo.</translation>
+        </message>
+        <message>
+            <source>Sending the test page to %1...</source>
+            <translation>Enviando la página de prueba a %1...</translation>
+        </message>
+        <message>
+            <source>Test page sent (job %1).</source>
+            <translation>Página de prueba enviada (trabajo %1).</translation>
+        </message>
+        <message>
+            <source>The printer %1 does not accept jobs now; the test page was not sent.</source>
+            <translation>La impresora %1 no acepta trabajos en este momento; la página de prueba no se ha enviado.</translation>
+        </message>
+        <message>
+            <source>The printer %1 no longer exists; the test page was not sent.</source>
+            <translation>La impresora %1 ya no existe; la página de prueba no se ha enviado.</translation>
+        </message>
+        <message>
+            <source>The print system did not answer in time; the test page was not sent.</source>
+            <translation>El sistema de impresión no respondió a tiempo; la página de prueba no se ha enviado.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent.</source>
+            <translation>No se ha podido enviar la página de prueba.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent: %1</source>
+            <translation>No se ha podido enviar la página de prueba: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>WatermarkTab</name>
         <message>
             <source>Watermark</source>

@@ -1579,6 +1579,140 @@ Rechargement de la liste.</translation>
         </message>
     </context>
     <context>
+        <name>TestPageDrawing</name>
+        <message>
+            <source>Back of the sheet, top edge</source>
+            <translation>Verso de la feuille, bord supérieur</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Front of the sheet, top edge</source>
+            <translation>Recto de la feuille, bord supérieur</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Printed: %1</source>
+            <translation>Date d&apos;impression : %1</translation>
+        </message>
+        <message>
+            <source>Printer model: %1</source>
+            <translation>Modèle d&apos;imprimante : %1</translation>
+        </message>
+        <message>
+            <source>Printer: %1</source>
+            <translation>Imprimante : %1</translation>
+        </message>
+        <message>
+            <source>Settings sent with this page:</source>
+            <translation>Paramètres envoyés avec cette page :</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Page de test</translation>
+        </message>
+        <message>
+            <source>Test page, back of the sheet</source>
+            <translation>Page de test, verso de la feuille</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPagePanel</name>
+        <message>
+            <source>Print Test Page</source>
+            <translation>Imprimer une page de test</translation>
+        </message>
+        <message>
+            <source>Select a printer first.</source>
+            <translation>Sélectionnez d&apos;abord une imprimante.</translation>
+        </message>
+        <message>
+            <source>Some settings are in conflict; resolve them first.</source>
+            <translation>Certains paramètres sont en conflit ; résolvez-les d&apos;abord.</translation>
+        </message>
+        <message>
+            <source>A test page is being sent.</source>
+            <translation>Une page de test est en cours d&apos;envoi.</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Page de test</translation>
+        </message>
+        <message>
+            <source>The printer is paused: the job waits until it is resumed.</source>
+            <translation>L&apos;imprimante est en pause : le travail attend sa reprise.</translation>
+        </message>
+        <message>
+            <source>Waiting to print.</source>
+            <translation>En attente d&apos;impression.</translation>
+        </message>
+        <message>
+            <source>Held: the job waits to be released.</source>
+            <translation>Retenu : le travail attend d&apos;être libéré.</translation>
+        </message>
+        <message>
+            <source>Printing.</source>
+            <translation>Impression en cours.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Arrêté.</translation>
+        </message>
+        <message>
+            <source>Stopped: %1</source>
+            <translation>Arrêté : %1</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>Annulé.</translation>
+        </message>
+        <message>
+            <source>Aborted by the print system.</source>
+            <translation>Abandonné par le système d&apos;impression.</translation>
+        </message>
+        <message>
+            <source>Completed.</source>
+            <translation>Terminé.</translation>
+        </message>
+        <message>
+            <source>Finished: the print system no longer lists the job.</source>
+            <translation>Terminé : le système d&apos;impression ne liste plus le travail.</translation>
+        </message>
+        <message>
+            <source>Sending the test page to %1...</source>
+            <translation>Envoi de la page de test à %1...</translation>
+        </message>
+        <message>
+            <source>Test page sent (job %1).</source>
+            <translation>Page de test envoyée (travail %1).</translation>
+        </message>
+        <message>
+            <source>The printer %1 does not accept jobs now; the test page was not sent.</source>
+            <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux en ce moment ; la page de test n&apos;a pas été envoyée.</translation>
+        </message>
+        <message>
+            <source>The printer %1 no longer exists; the test page was not sent.</source>
+            <translation>L&apos;imprimante %1 n&apos;existe plus ; la page de test n&apos;a pas été envoyée.</translation>
+        </message>
+        <message>
+            <source>The print system did not answer in time; the test page was not sent.</source>
+            <translation>Le système d&apos;impression n&apos;a pas répondu à temps ; la page de test n&apos;a pas été envoyée.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent.</source>
+            <translation>La page de test n&apos;a pas pu être envoyée.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent: %1</source>
+            <translation>La page de test n&apos;a pas pu être envoyée : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>WatermarkTab</name>
         <message>
             <source>Watermark</source>

@@ -1579,6 +1579,140 @@ Ricaricamento elenco in corso.</translation>
         </message>
     </context>
     <context>
+        <name>TestPageDrawing</name>
+        <message>
+            <source>Back of the sheet, top edge</source>
+            <translation>Retro del foglio, bordo superiore</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Front of the sheet, top edge</source>
+            <translation>Fronte del foglio, bordo superiore</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Grigio</translation>
+        </message>
+        <message>
+            <source>Printed: %1</source>
+            <translation>Data di stampa: %1</translation>
+        </message>
+        <message>
+            <source>Printer model: %1</source>
+            <translation>Modello di stampante: %1</translation>
+        </message>
+        <message>
+            <source>Printer: %1</source>
+            <translation>Stampante: %1</translation>
+        </message>
+        <message>
+            <source>Settings sent with this page:</source>
+            <translation>Impostazioni inviate con questa pagina:</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Pagina di prova</translation>
+        </message>
+        <message>
+            <source>Test page, back of the sheet</source>
+            <translation>Pagina di prova, retro del foglio</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPagePanel</name>
+        <message>
+            <source>Print Test Page</source>
+            <translation>Stampa pagina di prova</translation>
+        </message>
+        <message>
+            <source>Select a printer first.</source>
+            <translation>Selezionare prima una stampante.</translation>
+        </message>
+        <message>
+            <source>Some settings are in conflict; resolve them first.</source>
+            <translation>Alcune impostazioni sono in conflitto; risolverle prima.</translation>
+        </message>
+        <message>
+            <source>A test page is being sent.</source>
+            <translation>È in corso l&apos;invio di una pagina di prova.</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Pagina di prova</translation>
+        </message>
+        <message>
+            <source>The printer is paused: the job waits until it is resumed.</source>
+            <translation>La stampante è in pausa: il lavoro attende che venga ripresa.</translation>
+        </message>
+        <message>
+            <source>Waiting to print.</source>
+            <translation>In attesa di stampa.</translation>
+        </message>
+        <message>
+            <source>Held: the job waits to be released.</source>
+            <translation>Trattenuto: il lavoro attende di essere rilasciato.</translation>
+        </message>
+        <message>
+            <source>Printing.</source>
+            <translation>Stampa in corso.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Fermato.</translation>
+        </message>
+        <message>
+            <source>Stopped: %1</source>
+            <translation>Fermato: %1</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>Annullato.</translation>
+        </message>
+        <message>
+            <source>Aborted by the print system.</source>
+            <translation>Interrotto dal sistema di stampa.</translation>
+        </message>
+        <message>
+            <source>Completed.</source>
+            <translation>Completato.</translation>
+        </message>
+        <message>
+            <source>Finished: the print system no longer lists the job.</source>
+            <translation>Terminato: il sistema di stampa non elenca più il lavoro.</translation>
+        </message>
+        <message>
+            <source>Sending the test page to %1...</source>
+            <translation>Invio della pagina di prova a %1...</translation>
+        </message>
+        <message>
+            <source>Test page sent (job %1).</source>
+            <translation>Pagina di prova inviata (lavoro %1).</translation>
+        </message>
+        <message>
+            <source>The printer %1 does not accept jobs now; the test page was not sent.</source>
+            <translation>La stampante %1 al momento non accetta lavori; la pagina di prova non è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The printer %1 no longer exists; the test page was not sent.</source>
+            <translation>La stampante %1 non esiste più; la pagina di prova non è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The print system did not answer in time; the test page was not sent.</source>
+            <translation>Il sistema di stampa non ha risposto in tempo; la pagina di prova non è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent.</source>
+            <translation>Impossibile inviare la pagina di prova.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent: %1</source>
+            <translation>Impossibile inviare la pagina di prova: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>WatermarkTab</name>
         <message>
             <source>Watermark</source>

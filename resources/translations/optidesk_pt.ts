@@ -1579,6 +1579,140 @@ A recarregar a lista.</translation>
         </message>
     </context>
     <context>
+        <name>TestPageDrawing</name>
+        <message>
+            <source>Back of the sheet, top edge</source>
+            <translation>Verso da folha, aresta superior</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Front of the sheet, top edge</source>
+            <translation>Frente da folha, aresta superior</translation>
+        </message>
+        <message>
+            <source>Grey</source>
+            <translation>Cinzento</translation>
+        </message>
+        <message>
+            <source>Printed: %1</source>
+            <translation>Data de impressão: %1</translation>
+        </message>
+        <message>
+            <source>Printer model: %1</source>
+            <translation>Modelo da impressora: %1</translation>
+        </message>
+        <message>
+            <source>Printer: %1</source>
+            <translation>Impressora: %1</translation>
+        </message>
+        <message>
+            <source>Settings sent with this page:</source>
+            <translation>Definições enviadas com esta página:</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Página de teste</translation>
+        </message>
+        <message>
+            <source>Test page, back of the sheet</source>
+            <translation>Página de teste, verso da folha</translation>
+        </message>
+    </context>
+    <context>
+        <name>TestPagePanel</name>
+        <message>
+            <source>Print Test Page</source>
+            <translation>Imprimir página de teste</translation>
+        </message>
+        <message>
+            <source>Select a printer first.</source>
+            <translation>Selecione primeiro uma impressora.</translation>
+        </message>
+        <message>
+            <source>Some settings are in conflict; resolve them first.</source>
+            <translation>Algumas definições estão em conflito; resolva-as primeiro.</translation>
+        </message>
+        <message>
+            <source>A test page is being sent.</source>
+            <translation>Está a ser enviada uma página de teste.</translation>
+        </message>
+        <message>
+            <source>Test page</source>
+            <translation>Página de teste</translation>
+        </message>
+        <message>
+            <source>The printer is paused: the job waits until it is resumed.</source>
+            <translation>A impressora está em pausa: o trabalho aguarda até que seja retomada.</translation>
+        </message>
+        <message>
+            <source>Waiting to print.</source>
+            <translation>A aguardar impressão.</translation>
+        </message>
+        <message>
+            <source>Held: the job waits to be released.</source>
+            <translation>Retido: o trabalho aguarda ser libertado.</translation>
+        </message>
+        <message>
+            <source>Printing.</source>
+            <translation>A imprimir.</translation>
+        </message>
+        <message>
+            <source>Stopped.</source>
+            <translation>Parado.</translation>
+        </message>
+        <message>
+            <source>Stopped: %1</source>
+            <translation>Parado: %1</translation>
+        </message>
+        <message>
+            <source>Cancelled.</source>
+            <translation>Cancelado.</translation>
+        </message>
+        <message>
+            <source>Aborted by the print system.</source>
+            <translation>Interrompido pelo sistema de impressão.</translation>
+        </message>
+        <message>
+            <source>Completed.</source>
+            <translation>Concluído.</translation>
+        </message>
+        <message>
+            <source>Finished: the print system no longer lists the job.</source>
+            <translation>Terminado: o sistema de impressão já não lista o trabalho.</translation>
+        </message>
+        <message>
+            <source>Sending the test page to %1...</source>
+            <translation>A enviar a página de teste para %1...</translation>
+        </message>
+        <message>
+            <source>Test page sent (job %1).</source>
+            <translation>Página de teste enviada (trabalho %1).</translation>
+        </message>
+        <message>
+            <source>The printer %1 does not accept jobs now; the test page was not sent.</source>
+            <translation>A impressora %1 não aceita trabalhos neste momento; a página de teste não foi enviada.</translation>
+        </message>
+        <message>
+            <source>The printer %1 no longer exists; the test page was not sent.</source>
+            <translation>A impressora %1 já não existe; a página de teste não foi enviada.</translation>
+        </message>
+        <message>
+            <source>The print system did not answer in time; the test page was not sent.</source>
+            <translation>O sistema de impressão não respondeu a tempo; a página de teste não foi enviada.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent.</source>
+            <translation>Não foi possível enviar a página de teste.</translation>
+        </message>
+        <message>
+            <source>The test page could not be sent: %1</source>
+            <translation>Não foi possível enviar a página de teste: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>WatermarkTab</name>
         <message>
             <source>Watermark</source>
