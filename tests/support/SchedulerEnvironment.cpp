@@ -67,6 +67,57 @@ bool SchedulerEnvironment::addQueue(const QString& name, const QString& ppdPath)
                       {QStringLiteral("add"), schedulerDir(), name, ppdPath});
 }
 
+bool SchedulerEnvironment::addFileQueue(const QString& name, const QString& ppdPath,
+                                        const QString& outputPath)
+{
+    return runQuietly(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                       QStringLiteral("file://") + outputPath, QStringLiteral("-P"), ppdPath});
+}
+
+QHash<QString, QString> SchedulerEnvironment::jobAttributes(int jobId)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/jobs/%d", jobId);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "all");
+    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    QHash<QString, QString> attributes;
+    if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return attributes;
+    for (ipp_attribute_t* attr = ippFirstAttribute(response.get()); attr;
+         attr = ippNextAttribute(response.get())) {
+        if (!ippGetName(attr) || ippGetGroupTag(attr) != IPP_TAG_JOB)
+            continue;
+        char value[4096];
+        ippAttributeString(attr, value, sizeof value);
+        attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
+    }
+    return attributes;
+}
+
+QList<int> SchedulerEnvironment::activeJobs(const QString& name)
+{
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    QList<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return ids;
+}
+
+bool SchedulerEnvironment::cancelJobs(const QString& name)
+{
+    return runQuietly(QStringLiteral("cancel"), {QStringLiteral("-a"), name});
+}
+
 bool SchedulerEnvironment::removeQueue(const QString& name)
 {
     return runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});

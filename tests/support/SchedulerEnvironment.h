@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 // Points a test process at the private CUPS scheduler of the test fixture
@@ -17,7 +19,19 @@ public:
     static QString home();
     // Adds a queue (file:/dev/null) with the given PPD to the scheduler.
     static bool addQueue(const QString& name, const QString& ppdPath);
+    // Adds a queue whose device is the file `outputPath`: the scheduler
+    // writes each job's output there (the test scheduler allows file devices).
+    static bool addFileQueue(const QString& name, const QString& ppdPath,
+                             const QString& outputPath);
     static bool removeQueue(const QString& name);
+    // A job's attributes as the scheduler reports them (Get-Job-Attributes,
+    // all of them), each value as libcups words it; empty when the job is
+    // unknown.
+    static QHash<QString, QString> jobAttributes(int jobId);
+    // The ids of the queue's jobs that have not ended.
+    static QList<int> activeJobs(const QString& name);
+    // Cancels every job of the queue.
+    static bool cancelJobs(const QString& name);
     // Sends an IPP operation without further attributes to a queue, for
     // example IPP_OP_PAUSE_PRINTER or IPP_OP_CUPS_REJECT_JOBS. Any queue name
     // works, one beginning with "-" too.

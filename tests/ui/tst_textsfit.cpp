@@ -1,8 +1,11 @@
 #include "model/FeatureModelBuilder.h"
 #include "model/PrinterOptionSet.h"
+#include "model/TestPageJob.h"
 #include "model/UserSettings.h"
 #include "tabs/JobTab.h"
+#include "tabs/PrinterTab.h"
 #include "tabs/PublishingTab.h"
+#include "tabs/TestPagePanel.h"
 #include "tabs/WatermarkTab.h"
 #include "tests/support/SchedulerEnvironment.h"
 #include "tests/support/TestPaths.h"
@@ -30,7 +33,7 @@
 #include <thread>
 #include <unistd.h>
 
-// SOL_TEST_NEEDS_SCHEDULER: the Publishing, Job and Watermark tabs inside the
+// SOL_TEST_NEEDS_SCHEDULER: the Printer, Publishing, Job and Watermark tabs inside the
 // 800 x 735 main window, in every language, with the printer's texts in that
 // language: no caption, check box, button or list entry is cut off. With
 // SOL_SCREENSHOT_DIR set, each case also saves the window as a PNG file there
@@ -48,8 +51,11 @@ private slots:
 private:
     static std::unique_ptr<PrinterOptionSet> buildLocalized(const QString& ppdPath,
                                                             const QByteArray& locale);
-    // The widgets of `page` whose text does not fit, described.
-    static QStringList cutOff(QWidget* page);
+    // The widgets of `page` (those inside `only`, when given) whose text
+    // does not fit, described.
+    static QStringList cutOff(QWidget* page, const QWidget* only = nullptr);
+    // The same for the Printer tab with every line the test page shows.
+    static QStringList testPageLinesCutOff(PrinterTab* tab);
     void screenshot(const QString& name);
 
     QTemporaryDir m_data;
@@ -105,7 +111,7 @@ std::unique_ptr<PrinterOptionSet> tst_textsfit::buildLocalized(const QString& pp
     return set;
 }
 
-QStringList tst_textsfit::cutOff(QWidget* page)
+QStringList tst_textsfit::cutOff(QWidget* page, const QWidget* only)
 {
     QStringList problems;
     const QRect visible = page->rect();
@@ -116,7 +122,8 @@ QStringList tst_textsfit::cutOff(QWidget* page)
     };
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(page) || widget->inherits("QComboBoxPrivateContainer") ||
-            (widget->parentWidget() && widget->parentWidget()->inherits("QComboBox")))
+            (widget->parentWidget() && widget->parentWidget()->inherits("QComboBox")) ||
+            (only && widget != only && !only->isAncestorOf(widget)))
             continue;
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -146,6 +153,58 @@ QStringList tst_textsfit::cutOff(QWidget* page)
                                      .arg(widget->width())
                                      .arg(widget->sizeHint().width()));
     }
+    return problems;
+}
+
+QStringList tst_textsfit::testPageLinesCutOff(PrinterTab* tab)
+{
+    QStringList problems;
+    TestPagePanel* panel = tab->testPage();
+    PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
+    const QString name = set->printerName();
+    // A long queue name, as administrators give them.
+    set->setPrinterName(QStringLiteral("Velora_C6020_Accounting_Second_Floor"));
+    panel->setSettingsAllowed(true);
+    panel->printTestPage();
+    QCoreApplication::processEvents();
+    problems << cutOff(tab, panel);
+
+    // Every answer and every state of the job, as the page's job reports them.
+    using Outcome = TestPageJob::Outcome;
+    using State = TestPageJob::State;
+    const int request = panel->job()->currentRequest();
+    const auto answer = [&](Outcome outcome, bool paused) {
+        TestPageJob::Result result;
+        result.request = request;
+        result.outcome = outcome;
+        result.jobId = 123456;
+        result.queuePaused = paused;
+        result.error = QStringLiteral("client-error-document-format-not-supported");
+        QMetaObject::invokeMethod(panel, "sendFinished", Q_ARG(TestPageJob::Result, result));
+        QCoreApplication::processEvents();
+        problems << cutOff(tab, panel);
+    };
+    for (Outcome outcome :
+         {Outcome::NotAccepting, Outcome::NoSuchQueue, Outcome::NoAnswer, Outcome::Failed})
+        answer(outcome, false);
+    answer(Outcome::Sent, true);
+    for (State state : {State::Pending, State::Held, State::Processing, State::Stopped,
+                        State::Cancelled, State::Aborted, State::Completed, State::Gone}) {
+        for (bool paused : {false, true}) {
+            TestPageJob::Progress progress;
+            progress.request = request;
+            progress.jobId = 123456;
+            progress.state = state;
+            progress.queuePaused = paused;
+            progress.reasons = QStringList{QStringLiteral("media-jam")};
+            progress.message = paused ? QString() : QStringLiteral("Paper jam in tray 2");
+            QMetaObject::invokeMethod(panel, "jobProgressed",
+                                      Q_ARG(TestPageJob::Progress, progress));
+            QCoreApplication::processEvents();
+            problems << cutOff(tab, panel);
+        }
+    }
+    set->setPrinterName(name);
     return problems;
 }
 
@@ -210,7 +269,8 @@ void tst_textsfit::everyTextFits()
         const bool publishing = qobject_cast<PublishingTab*>(tab);
         auto* job = qobject_cast<JobTab*>(tab);
         auto* watermark = qobject_cast<WatermarkTab*>(tab);
-        if (!publishing && !job && !watermark)
+        auto* printer = qobject_cast<PrinterTab*>(tab);
+        if (!publishing && !job && !watermark && !printer)
             continue;
         const int index = tabWidget->indexOf(tab);
         tab->retranslateUi();
@@ -222,7 +282,10 @@ void tst_textsfit::everyTextFits()
         QCoreApplication::processEvents();
 
         QStringList problems;
-        if (publishing) {
+        if (printer) {
+            problems << testPageLinesCutOff(printer);
+            screenshot(shotName + QStringLiteral("-printer"));
+        } else if (publishing) {
             auto* page = static_cast<PublishingTab*>(tab);
             page->coverButton()->setChecked(true);
             page->frontAndBackCovers()->setChecked(true);
