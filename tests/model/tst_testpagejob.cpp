@@ -3,7 +3,9 @@
 #include "tests/support/TestPaths.h"
 
 #include <QFile>
+#include <QLocalServer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,8 +32,9 @@ private slots:
     void goneBeforeTheAnswer();
 
 private:
-    // Waits for the job's answer to the latest send.
-    static TestPageJob::Result waitForResult(QSignalSpy& spy);
+    // Waits for the job's answer to the latest send, at most three request
+    // deadlines; false when none came.
+    static bool waitForResult(QSignalSpy& spy, TestPageJob::Result* result);
     QByteArray output() const;
 
     QTemporaryDir m_dir;
@@ -81,11 +84,12 @@ void tst_testpagejob::cleanupTestCase()
     SchedulerEnvironment::removeQueue(kQueue);
 }
 
-TestPageJob::Result tst_testpagejob::waitForResult(QSignalSpy& spy)
+bool tst_testpagejob::waitForResult(QSignalSpy& spy, TestPageJob::Result* result)
 {
     if (spy.isEmpty() && !spy.wait(3 * TestPageJob::requestDeadline))
-        return TestPageJob::Result();
-    return spy.takeFirst().at(0).value<TestPageJob::Result>();
+        return false;
+    *result = spy.takeFirst().at(0).value<TestPageJob::Result>();
+    return true;
 }
 
 QByteArray tst_testpagejob::output() const
@@ -123,7 +127,8 @@ void tst_testpagejob::jobCarriesExactlyTheOptions()
     QSignalSpy progressed(&job, &TestPageJob::progressed);
     const QByteArray pdf = document(QTest::currentDataTag());
     const int request = job.send(kQueue, QStringLiteral("Test page"), options, pdf);
-    const TestPageJob::Result result = waitForResult(finished);
+    TestPageJob::Result result;
+    QVERIFY(waitForResult(finished, &result));
     QCOMPARE(result.request, request);
     QCOMPARE(result.outcome, TestPageJob::Outcome::Sent);
     QVERIFY(result.jobId > 0);
@@ -167,35 +172,47 @@ void tst_testpagejob::refusedSends_data()
 {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<int>("operation");
-    QTest::addColumn<bool>("brokenServer");
+    // "": the test scheduler; "none": no scheduler at the address;
+    // "silent": one that takes the connection and never answers.
+    QTest::addColumn<QString>("server");
     QTest::addColumn<TestPageJob::Outcome>("outcome");
 
     QTest::newRow("rejecting queue")
-        << kQueue << int(IPP_OP_CUPS_REJECT_JOBS) << false << TestPageJob::Outcome::NotAccepting;
+        << kQueue << int(IPP_OP_CUPS_REJECT_JOBS) << "" << TestPageJob::Outcome::NotAccepting;
     QTest::newRow("no such queue")
-        << QStringLiteral("TestPage_Nowhere") << 0 << false << TestPageJob::Outcome::NoSuchQueue;
-    QTest::newRow("no scheduler") << kQueue << 0 << true << TestPageJob::Outcome::NoAnswer;
+        << QStringLiteral("TestPage_Nowhere") << 0 << "" << TestPageJob::Outcome::NoSuchQueue;
+    QTest::newRow("no scheduler") << kQueue << 0 << "none" << TestPageJob::Outcome::NoAnswer;
+    QTest::newRow("scheduler never answers")
+        << kQueue << 0 << "silent" << TestPageJob::Outcome::NoAnswer;
 }
 
 void tst_testpagejob::refusedSends()
 {
     QFETCH(QString, queue);
     QFETCH(int, operation);
-    QFETCH(bool, brokenServer);
+    QFETCH(QString, server);
     QFETCH(TestPageJob::Outcome, outcome);
     if (operation)
         QVERIFY(SchedulerEnvironment::queueOperation(queue, operation));
-    const QByteArray server = qgetenv("CUPS_SERVER");
+    const QByteArray scheduler = qgetenv("CUPS_SERVER");
     // The sending thread is new: it reads the scheduler's address afresh.
-    if (brokenServer)
+    QLocalServer silent;
+    if (server == QLatin1String("silent")) {
+        // Connections are taken and never read: every request runs into
+        // its deadline.
+        QVERIFY(silent.listen(m_dir.filePath(QStringLiteral("silent-socket"))));
+        qputenv("CUPS_SERVER", QFile::encodeName(silent.fullServerName()));
+    } else if (server == QLatin1String("none")) {
         qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-socket"))));
+    }
+    const auto restore = qScopeGuard([&] { qputenv("CUPS_SERVER", scheduler); });
 
     TestPageJob job;
     QSignalSpy finished(&job, &TestPageJob::finished);
     QSignalSpy progressed(&job, &TestPageJob::progressed);
     job.send(queue, QStringLiteral("Test page"), {{"Duplex", "None"}}, document("refused"));
-    const TestPageJob::Result result = waitForResult(finished);
-    qputenv("CUPS_SERVER", server);
+    TestPageJob::Result result;
+    QVERIFY(waitForResult(finished, &result));
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.jobId, 0);
     QVERIFY(SchedulerEnvironment::activeJobs(kQueue).isEmpty());
@@ -214,7 +231,8 @@ void tst_testpagejob::aLaterSendReplacesTheEarlier()
     QVERIFY(second != first);
     QCOMPARE(job.currentRequest(), second);
 
-    const TestPageJob::Result result = waitForResult(finished);
+    TestPageJob::Result result;
+    QVERIFY(waitForResult(finished, &result));
     QCOMPARE(result.request, second);
     QCOMPARE(result.outcome, TestPageJob::Outcome::Sent);
     QCOMPARE(SchedulerEnvironment::jobAttributes(result.jobId).value(QStringLiteral("job-name")),
