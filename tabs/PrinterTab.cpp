@@ -7,6 +7,7 @@
 #include "model/UserSettings.h"
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SpokenName.h"
 
 #include <QCheckBox>
@@ -37,10 +38,11 @@ bool isTrueFalseOption(kOption* option)
 }
 } // namespace
 
-PrinterTab::PrinterTab(QWidget* parent) : Tab(parent)
+PrinterTab::PrinterTab(QWidget* parent, Building building) : Tab(parent)
 {
-    createWidgets();
-    connectOptionWidgets();
+    setTabName();
+    // Tab::build() makes and connects the widgets.
+    buildWhen(building);
 }
 
 void PrinterTab::setTabName()
@@ -51,12 +53,12 @@ void PrinterTab::setTabName()
 
 QIcon PrinterTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-printer"));
 }
 
 QIcon PrinterTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-printer-constraint"));
 }
 
 void PrinterTab::createWidgets()

@@ -24,6 +24,7 @@
 #include "tabs/PublishingTab.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/SecretFileNotice.h"
 #include "ui/SolButtonGroup.h"
@@ -82,21 +83,27 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     QPalette background = palette();
     background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(background);
+    // 12. The window's style sheet before its widgets: each is styled once,
+    // as it is made.
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     // 7. The tabs, in strip order. A new feature tab is one more line here.
-    printerTab = addTab(new PrinterTab(this));
+    // Only the Printer tab is in the strip while no queue is selected: it
+    // makes its widgets once it is in the strip (below), the others when
+    // they are first needed (buildTabs()).
+    printerTab = addTab(new PrinterTab(this, Tab::BuildWhenNeeded));
     connect(printerTab, &PrinterTab::printerRowChanged, this, &SolDialog::printerChanged);
-    generalTab = addTab(new GeneralTab(this));
-    bookletTab = addTab(new BookletTab(this));
-    finishingTab = addTab(new FinishingTab(this));
-    imagingTab = addTab(new ImagingTab(this));
-    publishingTab = addTab(new PublishingTab(this));
-    jobTab = addTab(new JobTab(this));
-    watermarkTab = addTab(new WatermarkTab(this));
+    generalTab = addTab(new GeneralTab(this, Tab::BuildWhenNeeded));
+    bookletTab = addTab(new BookletTab(this, Tab::BuildWhenNeeded));
+    finishingTab = addTab(new FinishingTab(this, Tab::BuildWhenNeeded));
+    imagingTab = addTab(new ImagingTab(this, Tab::BuildWhenNeeded));
+    publishingTab = addTab(new PublishingTab(this, Tab::BuildWhenNeeded));
+    jobTab = addTab(new JobTab(this, Tab::BuildWhenNeeded));
+    watermarkTab = addTab(new WatermarkTab(this, Tab::BuildWhenNeeded));
     // The print-management tab stays last in the strip.
-    gwlTab = addTab(new GWLTab(this));
+    gwlTab = addTab(new GWLTab(this, Tab::BuildWhenNeeded));
     connect(gwlTab, &GWLTab::colorchanged, this, &SolDialog::toggleColorMode, Qt::UniqueConnection);
-    aboutDialog = new AboutDialog(this);
+    // The about window and the profile windows are made when first opened.
 
     // 8. Profile buttons: they come alive with the profile dialogs.
     saveAsButton = new QPushButton(tr("Save As..."), this);
@@ -104,16 +111,12 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
     profilesButton->setEnabled(false);
-    // The profile dialogs save what every tab of `tabs` stores, and only
-    // while the last constraint pass found no conflict.
-    const auto collectSettings = [this] { return collectAllSettings(tabs); };
-    profileSaveDialog = new ProfileSaveDialog(collectSettings, this);
-    profileDialog = new ProfileDialog(collectSettings, &SolDialog::settingsValid, this);
-    connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
-    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::profileChanged);
-    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::setConstraints);
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { profileSaver()->show(); });
+    connect(profilesButton, &QPushButton::clicked, this, [this] {
+        ProfileDialog* list = profileList();
+        list->fillProfileTable();
+        list->show();
+    });
 
     // 9. The strip.
     tabWidget = new SolTabWidget(this);
@@ -123,6 +126,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
         tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
         applyAvailability(i);
     }
+    // Made in its place, the queue list and its neighbours are styled once;
+    // a tab moved into the strip with its widgets has them styled again.
+    printerTab->ensureBuilt();
 
     // 10. OK / Apply / Cancel.
     buttonBox = new QDialogButtonBox(
@@ -139,7 +145,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 
     // 11. The logo opens the about window.
     logoButton = new QPushButton(QString(), this);
-    logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
+    logoButton->setIcon(IconCache::icon(QStringLiteral(":/icons/logo")));
     logoButton->setStyleSheet(QStringLiteral(
         "QPushButton{ padding-left: -150px; border: 2px solid transparent; "
         "outline: none; } QPushButton:focus{ border: 2px solid palette(highlight); }"));
@@ -150,10 +156,13 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     logoButton->setFocusPolicy(Qt::TabFocus);
     // A picture without text: screen readers get a name for it.
     logoButton->setAccessibleName(tr("About Solvane Optidesk"));
-    connect(logoButton, &QPushButton::clicked, aboutDialog, &QDialog::exec);
+    connect(logoButton, &QPushButton::clicked, this, [this] {
+        if (!aboutDialog)
+            aboutDialog = new AboutDialog(this);
+        aboutDialog->exec();
+    });
 
-    // 12-13. Style and layout.
-    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
+    // 13. Layout.
     layout->addWidget(tabWidget, 1, 1, 1, 8);
     layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     layout->addWidget(profilesButton, 2, 8, 1, 1);
@@ -181,6 +190,60 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 }
 
 SolDialog::~SolDialog() = default;
+
+ProfileSaveDialog* SolDialog::profileSaver()
+{
+    if (!profileSaveDialog) {
+        // The profile dialogs save what every tab of `tabs` stores, and only
+        // while the last constraint pass found no conflict.
+        profileSaveDialog =
+            new ProfileSaveDialog([this] { return collectAllSettings(tabs); }, this);
+    }
+    return profileSaveDialog;
+}
+
+ProfileDialog* SolDialog::profileList()
+{
+    if (!profileDialog) {
+        profileDialog = new ProfileDialog([this] { return collectAllSettings(tabs); },
+                                          &SolDialog::settingsValid, this);
+        connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::profileChanged);
+        connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::setConstraints);
+    }
+    return profileDialog;
+}
+
+const QList<Tab*>& SolDialog::allTabs() const
+{
+    buildTabs();
+    return tabs;
+}
+
+PublishingTab* SolDialog::publishingPage() const
+{
+    publishingTab->ensureBuilt();
+    return publishingTab;
+}
+
+GWLTab* SolDialog::gwlPage() const
+{
+    gwlTab->ensureBuilt();
+    return gwlTab;
+}
+
+void SolDialog::buildTabs() const
+{
+    bool built = false;
+    for (Tab* tab : tabs) {
+        if (!tab->isBuilt()) {
+            tab->ensureBuilt();
+            built = true;
+        }
+    }
+    // Buttons of the new widgets are no default buttons either.
+    if (built && keyboardFocus)
+        keyboardFocus->dropDefaultButtons();
+}
 
 void SolDialog::keyPressEvent(QKeyEvent* event)
 {
@@ -223,6 +286,10 @@ int SolDialog::appendTab(Tab* tab)
 
 void SolDialog::applyAvailability(int index)
 {
+    // Without a queue only the Printer tab is available; with one, a tab
+    // tells from its bound widgets.
+    if (PrinterOptionSet::currentOptionSet())
+        tabs.at(index)->ensureBuilt();
     // A disabled entry is drawn with zero size: the tab leaves the strip.
     tabWidget->setTabEnabled(index, tabs.at(index)->isAvailable());
 }
@@ -271,6 +338,8 @@ void SolDialog::printerChanged(int row, int collumn, int previousRow, int previo
         return;
     }
 
+    // The queue's options are loaded into every tab's widgets.
+    buildTabs();
     for (Tab* tab : qAsConst(tabs))
         tab->retranslateUi();
     setWindowTitle(tr("Solvane Optidesk") + QStringLiteral(" - ") + set->printerName());
@@ -304,6 +373,7 @@ void SolDialog::profileChanged()
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     if (!set)
         return;
+    buildTabs();
     set->withdrawAllConstraints();
     for (int i = 0; i < tabs.size(); ++i) {
         Tab* tab = tabs.at(i);
@@ -346,6 +416,7 @@ void SolDialog::setConstraints()
 {
     if (!PrinterOptionSet::currentOptionSet())
         return;
+    buildTabs();
 
     // Around the outermost pass: which option the user changed, and what the
     // passes then moved on the other tabs.
@@ -600,6 +671,7 @@ void SolDialog::toggleColorMode()
 {
     // The Basic and Imaging tabs ask when their colour group was clicked;
     // anyone else is the print-management policy.
+    buildTabs();
     SolButtonGroup* basicGroup = generalTab ? generalTab->colorModeGroup() : nullptr;
     SolButtonGroup* imagingGroup = imagingTab ? imagingTab->colorModeGroup() : nullptr;
     QObject* source = sender();
@@ -648,6 +720,7 @@ QHash<QString, QString> SolDialog::collectOptionValues(const QList<Tab*>& tabs)
     for (Tab* tab : tabs) {
         if (qobject_cast<PrinterTab*>(tab))
             continue;
+        tab->ensureBuilt();
         const QHash<QString, QString> collected = tab->collectValues();
         for (auto it = collected.cbegin(); it != collected.cend(); ++it)
             values.insert(it.key(), it.value());
@@ -669,6 +742,7 @@ QMultiHash<QString, QString> SolDialog::withExtraSettings(const QHash<QString, Q
     for (Tab* tab : tabs) {
         if (qobject_cast<PrinterTab*>(tab))
             continue;
+        tab->ensureBuilt();
         // A key's values come out of the hash newest first; they go in
         // oldest first, so the merged settings keep the tab's order.
         const QMultiHash<QString, QString> extra = tab->extraSettings();

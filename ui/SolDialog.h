@@ -70,16 +70,19 @@ public:
     // parent); returns its strip index.
     int appendTab(Tab* tab);
 
-    const QList<Tab*>& allTabs() const { return tabs; }
+    // The tabs in strip order, with their widgets made (a tab makes them
+    // when first needed).
+    const QList<Tab*>& allTabs() const;
     PrinterTab* printerPage() const { return printerTab; }
-    PublishingTab* publishingPage() const { return publishingTab; }
-    GWLTab* gwlPage() const { return gwlTab; }
+    PublishingTab* publishingPage() const;
+    GWLTab* gwlPage() const;
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
     QPushButton* profiles() const { return profilesButton; }
-    ProfileSaveDialog* profileSaver() const { return profileSaveDialog; }
-    ProfileDialog* profileList() const { return profileDialog; }
+    // The profile windows, made when first asked for.
+    ProfileSaveDialog* profileSaver();
+    ProfileDialog* profileList();
     bool lastApplySucceeded() const { return applyOk; }
     int repeatedPasses() const { return constraintRepeats; }
 
@@ -116,6 +119,9 @@ private:
     // The tab's requests (constraint pass, colour mode, cover captions)
     // reach this window's slots.
     void connectTab(Tab* tab);
+    // Makes the widgets of every tab that has not made them yet: before a
+    // queue's options reach the tabs, and for whoever asks for the tabs.
+    void buildTabs() const;
     // What every bound widget of every tab shows: keyword -> choice keyword.
     QHash<QString, QString> shownChoices() const;
     // The tab and keyword a widget is bound to (null and empty when none).
