@@ -38,11 +38,10 @@ bool isTrueFalseOption(kOption* option)
 }
 } // namespace
 
-PrinterTab::PrinterTab(QWidget* parent, Building building) : Tab(parent)
+PrinterTab::PrinterTab(QWidget* parent) : Tab(parent)
 {
-    setTabName();
-    // Tab::build() makes and connects the widgets.
-    buildWhen(building);
+    createWidgets();
+    connectOptionWidgets();
 }
 
 void PrinterTab::setTabName()

@@ -21,7 +21,7 @@ class PrinterTab : public Tab
     Q_OBJECT
 
 public:
-    explicit PrinterTab(QWidget* parent, Building building = BuildNow);
+    explicit PrinterTab(QWidget* parent);
 
     void setTabName() override;
     void createWidgets() override;

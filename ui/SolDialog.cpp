@@ -33,6 +33,7 @@
 #include "ui/SpokenName.h"
 #include "ui/Tab.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,10 +90,9 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     // 7. The tabs, in strip order. A new feature tab is one more line here.
-    // Only the Printer tab is in the strip while no queue is selected: it
-    // makes its widgets once it is in the strip (below), the others when
-    // they are first needed (buildTabs()).
-    printerTab = addTab(new PrinterTab(this, Tab::BuildWhenNeeded));
+    // Only the Printer tab is in the strip while no queue is selected: the
+    // others make their widgets when they are first needed (buildTabs()).
+    printerTab = addTab(new PrinterTab(this));
     connect(printerTab, &PrinterTab::printerRowChanged, this, &SolDialog::printerChanged);
     generalTab = addTab(new GeneralTab(this, Tab::BuildWhenNeeded));
     bookletTab = addTab(new BookletTab(this, Tab::BuildWhenNeeded));
@@ -126,9 +127,6 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
         tabWidget->addTab(tabs.at(i), tabs.at(i)->tabIcon(), tabs.at(i)->tabName());
         applyAvailability(i);
     }
-    // Made in its place, the queue list and its neighbours are styled once;
-    // a tab moved into the strip with its widgets has them styled again.
-    printerTab->ensureBuilt();
 
     // 10. OK / Apply / Cancel.
     buttonBox = new QDialogButtonBox(
@@ -243,6 +241,42 @@ void SolDialog::buildTabs() const
     // Buttons of the new widgets are no default buttons either.
     if (built && keyboardFocus)
         keyboardFocus->dropDefaultButtons();
+}
+
+void SolDialog::setVisible(bool visible)
+{
+    // Qt 5 may give a widget made inside a window on the screen the
+    // accessible interface of a plain widget while it is being constructed,
+    // and keep it: no role, no name. While accessibility is active the tabs
+    // are therefore all made before the window shows, as they were made
+    // with the window; otherwise they are made after the first frame.
+    if (visible && !isVisible() && QAccessible::isActive())
+        buildTabs();
+    QDialog::setVisible(visible);
+}
+
+void SolDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The window is on the screen: the tabs that are still to be made are
+    // made now, one at a time between the user's events, so that the first
+    // choice of a queue finds them ready.
+    if (!firstFramePainted) {
+        firstFramePainted = true;
+        QTimer::singleShot(0, this, &SolDialog::buildNextTab);
+    }
+}
+
+void SolDialog::buildNextTab()
+{
+    for (Tab* tab : qAsConst(tabs)) {
+        if (!tab->isBuilt()) {
+            tab->ensureBuilt();
+            keyboardFocus->dropDefaultButtons();
+            QTimer::singleShot(0, this, &SolDialog::buildNextTab);
+            return;
+        }
+    }
 }
 
 void SolDialog::keyPressEvent(QKeyEvent* event)

@@ -43,6 +43,10 @@ public:
     explicit SolDialog(QWidget* parent = nullptr);
     ~SolDialog() override;
 
+    // With an assistive technology listening, every tab makes its widgets
+    // before the window first shows (see the definition).
+    void setVisible(bool visible) override;
+
     // True when the last constraint pass found no tab in conflict; OK, Apply
     // and Save As follow it. Program-wide: the profile list reads it too.
     static bool settingsValid() { return s_settingsValid; }
@@ -99,6 +103,9 @@ protected:
     // Enter and Return press no button of the window (see KeyboardFocus);
     // whatever a field does with them it has done before they get here.
     void keyPressEvent(QKeyEvent* event) override;
+    // After the first frame the tabs still to be made are made, one per
+    // turn of the event loop (buildNextTab()).
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void accept() override;
@@ -113,6 +120,9 @@ private slots:
     void queuesChangedOnScheduler();
     // A tab asks for a pass after the user changed `source`.
     void passRequestedBy(QObject* source);
+    // Makes the widgets of the first tab that has not made them yet, and
+    // comes again for the next one.
+    void buildNextTab();
 
 private:
     template <class T> T* addTab(T* tab);
@@ -188,4 +198,5 @@ private:
     QList<ForcedChoice> forcedChoices;
     bool applyOk = true;
     bool printerSwitch = false;
+    bool firstFramePainted = false;
 };

@@ -21,6 +21,7 @@
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,17 @@ void Tab::ensureBuilt()
     build();
     if (onScreen)
         show();
+    // In a window on the screen, a widget's accessible interface may be
+    // made while the widget is still being constructed, as that of a plain
+    // widget, and kept: screen readers would hear no role and no name.
+    // Those are dropped; the next question makes one of the widget's kind.
+    if (window()->isVisible()) {
+        const QList<QWidget*> made = findChildren<QWidget*>();
+        for (QWidget* widget : made) {
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        }
+    }
 }
 
 void Tab::build()
