@@ -184,7 +184,10 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     // show so at once, without a click.
     watch = new QueueWatch(this);
     connect(watch, &QueueWatch::queuesChanged, this, &SolDialog::queuesChangedOnScheduler);
-    watch->start();
+    // Its thread starts with the event loop, not while the window is made:
+    // on a machine with few cores its first look would compete with the
+    // queue list for the scheduler.
+    QTimer::singleShot(0, watch, [this] { watch->start(); });
 }
 
 SolDialog::~SolDialog() = default;
