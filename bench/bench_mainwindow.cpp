@@ -500,7 +500,16 @@ void ClickEveryWidget(benchmark::State& state)
             for (QComboBox* box : tab->findChildren<QComboBox*>())
                 targets.append(box);
             for (QWidget* widget : targets) {
-                WidgetClicks clicks{tab->tabName() + QLatin1Char('/') + widget->objectName(), {}};
+                // A switch's check box and a group's buttons are named by
+                // the nearest named widget that holds them.
+                QWidget* named = widget;
+                while (named->objectName().isEmpty() && named->parentWidget() != tab)
+                    named = named->parentWidget();
+                QString name = named->objectName();
+                const auto* button = qobject_cast<QAbstractButton*>(widget);
+                if (named != widget && button && !button->text().isEmpty())
+                    name += QLatin1Char('/') + button->text();
+                WidgetClicks clicks{tab->tabName() + QLatin1Char('/') + name, {}};
                 for (int round = 0; round < 10; ++round) {
                     if (!widget->isEnabled())
                         break;

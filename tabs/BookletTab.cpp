@@ -2,6 +2,7 @@
 
 #include "model/PrinterOptionSet.h"
 #include "tabs/ChoiceButtonNames.h"
+#include "ui/IconCache.h"
 #include "ui/SolButtonGroup.h"
 
 #include <QCheckBox>
@@ -13,7 +14,14 @@ const QString bookletKeyword = QStringLiteral("SVBooklet");
 const QString foldKeyword = QStringLiteral("Fold");
 } // namespace
 
-BookletTab::BookletTab(QWidget* parent) : Tab(parent)
+BookletTab::BookletTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void BookletTab::build()
 {
     createWidgets();
     connectOptionWidgets();
@@ -63,12 +71,12 @@ void BookletTab::createWidgets()
 
 QIcon BookletTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-layout"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-layout"));
 }
 
 QIcon BookletTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-layout-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-layout-constraint"));
 }
 
 bool BookletTab::isAvailable() const

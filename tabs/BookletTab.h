@@ -13,7 +13,7 @@ class BookletTab : public Tab
     Q_OBJECT
 
 public:
-    explicit BookletTab(QWidget* parent);
+    explicit BookletTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -21,6 +21,9 @@ public:
     QIcon tabConstraintIcon() const override;
     bool isAvailable() const override;
     void prepareRefresh() override;
+
+protected:
+    void build() override;
 
 private:
     SolButtonGroup* butGroupSVBooklet = nullptr;

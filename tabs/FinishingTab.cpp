@@ -7,6 +7,7 @@
 #include "model/kOption.h"
 #include "tabs/ChoiceButtonNames.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
@@ -87,7 +88,14 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-FinishingTab::FinishingTab(QWidget* parent) : Tab(parent)
+FinishingTab::FinishingTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void FinishingTab::build()
 {
     createWidgets();
     connectFinishingSignals();
@@ -101,12 +109,12 @@ void FinishingTab::setTabName()
 
 QIcon FinishingTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-finishing"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-finishing"));
 }
 
 QIcon FinishingTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-finishing-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-finishing-constraint"));
 }
 
 bool FinishingTab::isAvailable() const
@@ -137,14 +145,14 @@ QList<SolCheckBoxButton*> FinishingTab::foldButtons() const
 SolCheckBoxButton* FinishingTab::newSwitch(const QString& caption, const QString& iconPath,
                                            const QString& objectName)
 {
-    auto* button = new SolCheckBoxButton(this, caption, QIcon(iconPath));
+    auto* button = new SolCheckBoxButton(this, caption, IconCache::icon(iconPath));
     button->setObjectName(objectName);
     button->setProperty(iconPathProperty, iconPath);
     // The picture follows the check box however it changes (a click, a load
     // or a constraint), like the chosen button of a button group.
     QPushButton* image = button->imageButtonWidget();
     connect(button->checkBoxWidget(), &QCheckBox::toggled, image, [image, iconPath](bool on) {
-        image->setIcon(QIcon(on ? iconPath + QStringLiteral("-selected") : iconPath));
+        image->setIcon(IconCache::icon(on ? iconPath + QStringLiteral("-selected") : iconPath));
     });
     return button;
 }

@@ -28,7 +28,7 @@ class FinishingTab : public Tab
 
 public:
     // Created by the main dialog, which is its parent too.
-    explicit FinishingTab(QWidget* parent);
+    explicit FinishingTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -69,6 +69,9 @@ public slots:
     void toggleBiFold(bool toggled);
     void hideZFold();
     void hideBiFoldPrintSide();
+
+protected:
+    void build() override;
 
 private:
     void loadFold();

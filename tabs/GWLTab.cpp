@@ -5,6 +5,7 @@
 #include "model/PrinterOptionSet.h"
 #include "tabs/ChoiceButtonNames.h"
 #include "tabs/kcurl.h"
+#include "ui/IconCache.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SpokenName.h"
 
@@ -60,7 +61,14 @@ void showBox(const QString& text)
 
 } // namespace
 
-GWLTab::GWLTab(QWidget* parent) : Tab(parent)
+GWLTab::GWLTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void GWLTab::build()
 {
     createWidgets();
     connectGatewellSignals();
@@ -159,12 +167,12 @@ void GWLTab::connectGatewellSignals()
 
 QIcon GWLTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-gwl"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-gwl"));
 }
 
 QIcon GWLTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-gwl-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-gwl-constraint"));
 }
 
 bool GWLTab::isAvailable() const

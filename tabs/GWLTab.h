@@ -25,7 +25,7 @@ class GWLTab : public Tab
     Q_OBJECT
 
 public:
-    explicit GWLTab(QWidget* parent);
+    explicit GWLTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -62,6 +62,9 @@ public:
     bool readPolicies(const QString& body);
     void applyPolicies();
     void showVerifyResult(const QString& body);
+
+protected:
+    void build() override;
 
 private:
     void enableEntries(bool on);

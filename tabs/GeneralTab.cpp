@@ -5,6 +5,7 @@
 #include "model/kOption.h"
 #include "tabs/ChoiceButtonNames.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SpokenName.h"
 
@@ -70,7 +71,14 @@ QFrame* newLine(QWidget* parent, QFrame::Shape shape)
 }
 } // namespace
 
-GeneralTab::GeneralTab(QWidget* parent) : Tab(parent)
+GeneralTab::GeneralTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void GeneralTab::build()
 {
     createWidgets();
     connectOptionWidgets();
@@ -90,12 +98,12 @@ void GeneralTab::setTabName()
 
 QIcon GeneralTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-basic"));
 }
 
 QIcon GeneralTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
 bool GeneralTab::isAvailable() const

@@ -26,7 +26,7 @@ class GeneralTab : public Tab
     Q_OBJECT
 
 public:
-    explicit GeneralTab(QWidget* parent);
+    explicit GeneralTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void addComboItems(QComboBox* box, kOption* option) override;
@@ -48,6 +48,9 @@ public:
 
 public slots:
     bool enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option) override;
+
+protected:
+    void build() override;
 
 private:
     // A printer without colour (or with one colour mode only) and one without

@@ -8,6 +8,7 @@
 #include "tabs/adjustmentDialog.h"
 #include "tabs/monoDialog.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SpokenName.h"
 
@@ -149,7 +150,14 @@ bool savesToner(const kOption* toner, const QString& keyword)
 }
 } // namespace
 
-ImagingTab::ImagingTab(QWidget* parent) : Tab(parent)
+ImagingTab::ImagingTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void ImagingTab::build()
 {
     createWidgets();
     connectOptionWidgets();
@@ -163,12 +171,12 @@ void ImagingTab::setTabName()
 
 QIcon ImagingTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-imaging"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-imaging"));
 }
 
 QIcon ImagingTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-imaging-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-imaging-constraint"));
 }
 
 bool ImagingTab::isAvailable() const

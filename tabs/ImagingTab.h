@@ -33,7 +33,7 @@ class ImagingTab : public Tab
     Q_OBJECT
 
 public:
-    explicit ImagingTab(QWidget* parent);
+    explicit ImagingTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -68,6 +68,9 @@ public slots:
     void clearDialogSettings();
     bool enableOptions() override;
     bool enableOptionsForButtonGroup(SolButtonGroup* button_group, kOption* option) override;
+
+protected:
+    void build() override;
 
 private:
     void layoutWidgets();

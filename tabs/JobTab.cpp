@@ -9,6 +9,7 @@
 #include "tabs/AccountIdList.h"
 #include "ui/CaptionMark.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
 
@@ -133,12 +134,14 @@ void setValidator(QLineEdit* edit, const QString& pattern)
 }
 } // namespace
 
-JobTab::JobTab(QWidget* parent) : Tab(parent)
+JobTab::JobTab(QWidget* parent, Building building) : Tab(parent)
 {
-    construct();
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
 }
 
-void JobTab::construct()
+void JobTab::build()
 {
     createWidgets();
     connectOwnWidgetsFirst();
@@ -159,12 +162,12 @@ void JobTab::setTabName()
 
 QIcon JobTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-job"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-job"));
 }
 
 QIcon JobTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-job-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-job-constraint"));
 }
 
 bool JobTab::isAvailable() const

@@ -29,7 +29,7 @@ class JobTab : public Tab
     Q_OBJECT
 
 public:
-    explicit JobTab(QWidget* parent);
+    explicit JobTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -71,8 +71,10 @@ protected slots:
     void jobEMailNotificationToggle(bool checked);
     void selectJobAccount();
 
+protected:
+    void build() override;
+
 private:
-    void construct();
     void layOut();
     void connectOwnWidgetsFirst();
     void connectOwnWidgetsLast();

@@ -8,6 +8,7 @@
 #include "model/kOption.h"
 #include "tabs/TestPagePanel.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SpokenName.h"
 
 #include <QCheckBox>
@@ -55,12 +56,12 @@ void PrinterTab::setTabName()
 
 QIcon PrinterTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-printer"));
 }
 
 QIcon PrinterTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-printer-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-printer-constraint"));
 }
 
 void PrinterTab::createWidgets()

@@ -5,6 +5,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
 
@@ -66,7 +67,14 @@ QString trueOrFalse(bool on)
 }
 } // namespace
 
-PublishingTab::PublishingTab(QWidget* parent) : Tab(parent)
+PublishingTab::PublishingTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    name = tr("Publishing");
+    buildWhen(building);
+}
+
+void PublishingTab::build()
 {
     createWidgets();
     connectOptionWidgets();
@@ -314,12 +322,12 @@ void PublishingTab::setTabName()
 
 QIcon PublishingTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-publishing"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-publishing"));
 }
 
 QIcon PublishingTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-publishing-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-publishing-constraint"));
 }
 
 bool PublishingTab::isAvailable() const

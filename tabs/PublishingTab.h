@@ -25,7 +25,7 @@ class PublishingTab : public Tab
     Q_OBJECT
 
 public:
-    explicit PublishingTab(QWidget* parent);
+    explicit PublishingTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -84,6 +84,9 @@ public slots:
     void coverModeToggled(bool toggleState);
     void pageInsertToggled(bool toggleState);
     void interleaveToggled(bool toggleState);
+
+protected:
+    void build() override;
 
 private:
     void translateTexts();

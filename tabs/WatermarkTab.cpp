@@ -4,6 +4,7 @@
 #include "model/PrinterOptionSet.h"
 #include "model/kOption.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
 
@@ -103,7 +104,14 @@ QString nameFromPpdDefault()
 }
 } // namespace
 
-WatermarkTab::WatermarkTab(QWidget* parent) : Tab(parent)
+WatermarkTab::WatermarkTab(QWidget* parent, Building building) : Tab(parent)
+{
+    // The strip shows the title before the widgets are made.
+    setTabName();
+    buildWhen(building);
+}
+
+void WatermarkTab::build()
 {
     createWidgets();
     connectOptionWidgets();
@@ -117,12 +125,12 @@ void WatermarkTab::setTabName()
 
 QIcon WatermarkTab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-watermark"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-watermark"));
 }
 
 QIcon WatermarkTab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-watermark-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-watermark-constraint"));
 }
 
 // ---------------------------------------------------------------------------

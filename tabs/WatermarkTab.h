@@ -28,7 +28,7 @@ class WatermarkTab : public Tab
     Q_OBJECT
 
 public:
-    explicit WatermarkTab(QWidget* parent);
+    explicit WatermarkTab(QWidget* parent, Building building = BuildNow);
 
     void setTabName() override;
     void createWidgets() override;
@@ -71,6 +71,9 @@ public slots:
     void deleteCustomWatermark();
     void handleWatermarkSelection(const QString& selection);
     void editCustomWatermark();
+
+protected:
+    void build() override;
 
 private:
     void updateCustomWatermarkButtons();

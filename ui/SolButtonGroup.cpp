@@ -1,6 +1,7 @@
 #include "ui/SolButtonGroup.h"
 
 #include "ui/CaptionMark.h"
+#include "ui/IconCache.h"
 #include "ui/SpokenName.h"
 
 #include <QApplication>
@@ -143,7 +144,7 @@ bool SolButtonGroup::eventFilter(QObject* watched, QEvent* event)
 void SolButtonGroup::setButtonIcon(int index, const QString& path)
 {
     QPushButton* pushButton = buttons.at(index);
-    pushButton->setIcon(QIcon(path));
+    pushButton->setIcon(IconCache::icon(path));
     pushButton->setProperty(iconPathProperty, path);
 }
 

@@ -25,6 +25,7 @@
 #include "tabs/TestPagePanel.h"
 #include "tabs/WatermarkTab.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/SecretFileNotice.h"
 #include "ui/SolButtonGroup.h"
@@ -33,6 +34,7 @@
 #include "ui/SpokenName.h"
 #include "ui/Tab.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +48,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,21 +86,26 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     QPalette background = palette();
     background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(background);
+    // 12. The window's style sheet before its widgets: each is styled once,
+    // as it is made.
+    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
 
     // 7. The tabs, in strip order. A new feature tab is one more line here.
+    // Only the Printer tab is in the strip while no queue is selected: the
+    // others make their widgets when they are first needed (buildTabs()).
     printerTab = addTab(new PrinterTab(this));
     connect(printerTab, &PrinterTab::printerRowChanged, this, &SolDialog::printerChanged);
-    generalTab = addTab(new GeneralTab(this));
-    bookletTab = addTab(new BookletTab(this));
-    finishingTab = addTab(new FinishingTab(this));
-    imagingTab = addTab(new ImagingTab(this));
-    publishingTab = addTab(new PublishingTab(this));
-    jobTab = addTab(new JobTab(this));
-    watermarkTab = addTab(new WatermarkTab(this));
+    generalTab = addTab(new GeneralTab(this, Tab::BuildWhenNeeded));
+    bookletTab = addTab(new BookletTab(this, Tab::BuildWhenNeeded));
+    finishingTab = addTab(new FinishingTab(this, Tab::BuildWhenNeeded));
+    imagingTab = addTab(new ImagingTab(this, Tab::BuildWhenNeeded));
+    publishingTab = addTab(new PublishingTab(this, Tab::BuildWhenNeeded));
+    jobTab = addTab(new JobTab(this, Tab::BuildWhenNeeded));
+    watermarkTab = addTab(new WatermarkTab(this, Tab::BuildWhenNeeded));
     // The print-management tab stays last in the strip.
-    gwlTab = addTab(new GWLTab(this));
+    gwlTab = addTab(new GWLTab(this, Tab::BuildWhenNeeded));
     connect(gwlTab, &GWLTab::colorchanged, this, &SolDialog::toggleColorMode, Qt::UniqueConnection);
-    aboutDialog = new AboutDialog(this);
+    // The about window and the profile windows are made when first opened.
 
     // 8. Profile buttons: they come alive with the profile dialogs.
     saveAsButton = new QPushButton(tr("Save As..."), this);
@@ -105,18 +113,18 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
     profilesButton->setEnabled(false);
-    // The profile dialogs save what every tab of `tabs` stores, and only
-    // while the last constraint pass found no conflict.
-    const auto collectSettings = [this] { return collectAllSettings(tabs); };
-    profileSaveDialog = new ProfileSaveDialog(collectSettings, this);
-    profileDialog = new ProfileDialog(collectSettings, &SolDialog::settingsValid, this);
-    // A test page is printed with these settings too.
-    printerTab->testPage()->setSettingsSource(collectSettings);
-    connect(saveAsButton, &QPushButton::clicked, profileSaveDialog, &ProfileSaveDialog::show);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::fillProfileTable);
-    connect(profilesButton, &QPushButton::clicked, profileDialog, &ProfileDialog::show);
-    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::profileChanged);
-    connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::setConstraints);
+    // A test page is printed with the settings as they stand, as Apply
+    // would store them.
+    printerTab->testPage()->setSettingsSource([this] {
+        buildTabs();
+        return collectAllSettings(tabs);
+    });
+    connect(saveAsButton, &QPushButton::clicked, this, [this] { profileSaver()->show(); });
+    connect(profilesButton, &QPushButton::clicked, this, [this] {
+        ProfileDialog* list = profileList();
+        list->fillProfileTable();
+        list->show();
+    });
 
     // 9. The strip.
     tabWidget = new SolTabWidget(this);
@@ -142,7 +150,7 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
 
     // 11. The logo opens the about window.
     logoButton = new QPushButton(QString(), this);
-    logoButton->setIcon(QIcon(QStringLiteral(":/icons/logo")));
+    logoButton->setIcon(IconCache::icon(QStringLiteral(":/icons/logo")));
     logoButton->setStyleSheet(QStringLiteral(
         "QPushButton{ padding-left: -150px; border: 2px solid transparent; "
         "outline: none; } QPushButton:focus{ border: 2px solid palette(highlight); }"));
@@ -153,10 +161,13 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     logoButton->setFocusPolicy(Qt::TabFocus);
     // A picture without text: screen readers get a name for it.
     logoButton->setAccessibleName(tr("About Solvane Optidesk"));
-    connect(logoButton, &QPushButton::clicked, aboutDialog, &QDialog::exec);
+    connect(logoButton, &QPushButton::clicked, this, [this] {
+        if (!aboutDialog)
+            aboutDialog = new AboutDialog(this);
+        aboutDialog->exec();
+    });
 
-    // 12-13. Style and layout.
-    setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
+    // 13. Layout.
     layout->addWidget(tabWidget, 1, 1, 1, 8);
     layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     layout->addWidget(profilesButton, 2, 8, 1, 1);
@@ -180,10 +191,103 @@ SolDialog::SolDialog(QWidget* parent) : QDialog(parent)
     // show so at once, without a click.
     watch = new QueueWatch(this);
     connect(watch, &QueueWatch::queuesChanged, this, &SolDialog::queuesChangedOnScheduler);
-    watch->start();
+    // Its thread starts with the event loop, not while the window is made:
+    // on a machine with few cores its first look would compete with the
+    // queue list for the scheduler.
+    QTimer::singleShot(0, watch, [this] { watch->start(); });
 }
 
 SolDialog::~SolDialog() = default;
+
+ProfileSaveDialog* SolDialog::profileSaver()
+{
+    if (!profileSaveDialog) {
+        // The profile dialogs save what every tab of `tabs` stores, and only
+        // while the last constraint pass found no conflict.
+        profileSaveDialog =
+            new ProfileSaveDialog([this] { return collectAllSettings(tabs); }, this);
+    }
+    return profileSaveDialog;
+}
+
+ProfileDialog* SolDialog::profileList()
+{
+    if (!profileDialog) {
+        profileDialog = new ProfileDialog([this] { return collectAllSettings(tabs); },
+                                          &SolDialog::settingsValid, this);
+        connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::profileChanged);
+        connect(profileDialog, &ProfileDialog::profileLoaded, this, &SolDialog::setConstraints);
+    }
+    return profileDialog;
+}
+
+const QList<Tab*>& SolDialog::allTabs() const
+{
+    buildTabs();
+    return tabs;
+}
+
+PublishingTab* SolDialog::publishingPage() const
+{
+    publishingTab->ensureBuilt();
+    return publishingTab;
+}
+
+GWLTab* SolDialog::gwlPage() const
+{
+    gwlTab->ensureBuilt();
+    return gwlTab;
+}
+
+void SolDialog::buildTabs() const
+{
+    bool built = false;
+    for (Tab* tab : tabs) {
+        if (!tab->isBuilt()) {
+            tab->ensureBuilt();
+            built = true;
+        }
+    }
+    // Buttons of the new widgets are no default buttons either.
+    if (built && keyboardFocus)
+        keyboardFocus->dropDefaultButtons();
+}
+
+void SolDialog::setVisible(bool visible)
+{
+    // Qt 5 may give a widget made inside a window on the screen the
+    // accessible interface of a plain widget while it is being constructed,
+    // and keep it: no role, no name. While accessibility is active the tabs
+    // are therefore all made before the window shows, as they were made
+    // with the window; otherwise they are made after the first frame.
+    if (visible && !isVisible() && QAccessible::isActive())
+        buildTabs();
+    QDialog::setVisible(visible);
+}
+
+void SolDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The window is on the screen: the tabs that are still to be made are
+    // made now, one at a time between the user's events, so that the first
+    // choice of a queue finds them ready.
+    if (!firstFramePainted) {
+        firstFramePainted = true;
+        QTimer::singleShot(0, this, &SolDialog::buildNextTab);
+    }
+}
+
+void SolDialog::buildNextTab()
+{
+    for (Tab* tab : qAsConst(tabs)) {
+        if (!tab->isBuilt()) {
+            tab->ensureBuilt();
+            keyboardFocus->dropDefaultButtons();
+            QTimer::singleShot(0, this, &SolDialog::buildNextTab);
+            return;
+        }
+    }
+}
 
 void SolDialog::keyPressEvent(QKeyEvent* event)
 {
@@ -226,6 +330,10 @@ int SolDialog::appendTab(Tab* tab)
 
 void SolDialog::applyAvailability(int index)
 {
+    // Without a queue only the Printer tab is available; with one, a tab
+    // tells from its bound widgets.
+    if (PrinterOptionSet::currentOptionSet())
+        tabs.at(index)->ensureBuilt();
     // A disabled entry is drawn with zero size: the tab leaves the strip.
     tabWidget->setTabEnabled(index, tabs.at(index)->isAvailable());
 }
@@ -275,6 +383,8 @@ void SolDialog::printerChanged(int row, int collumn, int previousRow, int previo
         return;
     }
 
+    // The queue's options are loaded into every tab's widgets.
+    buildTabs();
     for (Tab* tab : qAsConst(tabs))
         tab->retranslateUi();
     setWindowTitle(tr("Solvane Optidesk") + QStringLiteral(" - ") + set->printerName());
@@ -308,6 +418,7 @@ void SolDialog::profileChanged()
     PrinterOptionSet* set = PrinterOptionSet::currentOptionSet();
     if (!set)
         return;
+    buildTabs();
     set->withdrawAllConstraints();
     for (int i = 0; i < tabs.size(); ++i) {
         Tab* tab = tabs.at(i);
@@ -356,6 +467,7 @@ void SolDialog::setConstraints()
 {
     if (!PrinterOptionSet::currentOptionSet())
         return;
+    buildTabs();
 
     // Around the outermost pass: which option the user changed, and what the
     // passes then moved on the other tabs.
@@ -615,6 +727,7 @@ void SolDialog::toggleColorMode()
 {
     // The Basic and Imaging tabs ask when their colour group was clicked;
     // anyone else is the print-management policy.
+    buildTabs();
     SolButtonGroup* basicGroup = generalTab ? generalTab->colorModeGroup() : nullptr;
     SolButtonGroup* imagingGroup = imagingTab ? imagingTab->colorModeGroup() : nullptr;
     QObject* source = sender();
@@ -663,6 +776,7 @@ QHash<QString, QString> SolDialog::collectOptionValues(const QList<Tab*>& tabs)
     for (Tab* tab : tabs) {
         if (qobject_cast<PrinterTab*>(tab))
             continue;
+        tab->ensureBuilt();
         const QHash<QString, QString> collected = tab->collectValues();
         for (auto it = collected.cbegin(); it != collected.cend(); ++it)
             values.insert(it.key(), it.value());
@@ -684,6 +798,7 @@ QMultiHash<QString, QString> SolDialog::withExtraSettings(const QHash<QString, Q
     for (Tab* tab : tabs) {
         if (qobject_cast<PrinterTab*>(tab))
             continue;
+        tab->ensureBuilt();
         // A key's values come out of the hash newest first; they go in
         // oldest first, so the merged settings keep the tab's order.
         const QMultiHash<QString, QString> extra = tab->extraSettings();

@@ -43,6 +43,10 @@ public:
     explicit SolDialog(QWidget* parent = nullptr);
     ~SolDialog() override;
 
+    // With an assistive technology listening, every tab makes its widgets
+    // before the window first shows (see the definition).
+    void setVisible(bool visible) override;
+
     // True when the last constraint pass found no tab in conflict; OK, Apply
     // and Save As follow it. Program-wide: the profile list reads it too.
     static bool settingsValid() { return s_settingsValid; }
@@ -70,16 +74,19 @@ public:
     // parent); returns its strip index.
     int appendTab(Tab* tab);
 
-    const QList<Tab*>& allTabs() const { return tabs; }
+    // The tabs in strip order, with their widgets made (a tab makes them
+    // when first needed).
+    const QList<Tab*>& allTabs() const;
     PrinterTab* printerPage() const { return printerTab; }
-    PublishingTab* publishingPage() const { return publishingTab; }
-    GWLTab* gwlPage() const { return gwlTab; }
+    PublishingTab* publishingPage() const;
+    GWLTab* gwlPage() const;
     SolTabWidget* tabStrip() const { return tabWidget; }
     QDialogButtonBox* buttons() const { return buttonBox; }
     QPushButton* saveAs() const { return saveAsButton; }
     QPushButton* profiles() const { return profilesButton; }
-    ProfileSaveDialog* profileSaver() const { return profileSaveDialog; }
-    ProfileDialog* profileList() const { return profileDialog; }
+    // The profile windows, made when first asked for.
+    ProfileSaveDialog* profileSaver();
+    ProfileDialog* profileList();
     bool lastApplySucceeded() const { return applyOk; }
     int repeatedPasses() const { return constraintRepeats; }
     // Constraint passes run for a change so far (a pass's own repeats, while
@@ -99,6 +106,9 @@ protected:
     // Enter and Return press no button of the window (see KeyboardFocus);
     // whatever a field does with them it has done before they get here.
     void keyPressEvent(QKeyEvent* event) override;
+    // After the first frame the tabs still to be made are made, one per
+    // turn of the event loop (buildNextTab()).
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void accept() override;
@@ -113,12 +123,18 @@ private slots:
     void queuesChangedOnScheduler();
     // A tab asks for a pass after the user changed `source`.
     void passRequestedBy(QObject* source);
+    // Makes the widgets of the first tab that has not made them yet, and
+    // comes again for the next one.
+    void buildNextTab();
 
 private:
     template <class T> T* addTab(T* tab);
     // The tab's requests (constraint pass, colour mode, cover captions)
     // reach this window's slots.
     void connectTab(Tab* tab);
+    // Makes the widgets of every tab that has not made them yet: before a
+    // queue's options reach the tabs, and for whoever asks for the tabs.
+    void buildTabs() const;
     // What every bound widget of every tab shows: keyword -> choice keyword.
     QHash<QString, QString> shownChoices() const;
     // The tab and keyword a widget is bound to (null and empty when none).
@@ -188,4 +204,5 @@ private:
     QList<ForcedChoice> forcedChoices;
     bool applyOk = true;
     bool printerSwitch = false;
+    bool firstFramePainted = false;
 };

@@ -14,12 +14,14 @@
 #include "ui/CheckButtonBinding.h"
 #include "ui/ComboBoxBinding.h"
 #include "ui/ComboBoxEx.h"
+#include "ui/IconCache.h"
 #include "ui/LineBreakFilter.h"
 #include "ui/OptionBinding.h"
 #include "ui/SolButtonGroup.h"
 #include "ui/SolCheckBoxButton.h"
 #include "ui/SpokenName.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +62,45 @@ Tab::Tab(QWidget* parent) : QWidget(parent)
 
 Tab::~Tab() = default;
 
+void Tab::buildWhen(Building building)
+{
+    buildPending = true;
+    if (building == BuildNow)
+        ensureBuilt();
+}
+
+void Tab::ensureBuilt()
+{
+    if (!buildPending)
+        return;
+    buildPending = false;
+    // Widgets made inside a page on screen would stay hidden: the page is
+    // shown again with them, as when they are made before it is shown.
+    const bool onScreen = isVisible();
+    if (onScreen)
+        hide();
+    build();
+    if (onScreen)
+        show();
+    // In a window on the screen, a widget's accessible interface may be
+    // made while the widget is still being constructed, as that of a plain
+    // widget, and kept: screen readers would hear no role and no name.
+    // Those are dropped; the next question makes one of the widget's kind.
+    if (window()->isVisible()) {
+        const QList<QWidget*> made = findChildren<QWidget*>();
+        for (QWidget* widget : made) {
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        }
+    }
+}
+
+void Tab::build()
+{
+    createWidgets();
+    connectOptionWidgets();
+}
+
 // ---------------------------------------------------------------------------
 // Names, icons and hooks
 
@@ -75,12 +116,12 @@ QString Tab::tabName()
 
 QIcon Tab::tabIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-basic"));
 }
 
 QIcon Tab::tabConstraintIcon() const
 {
-    return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
+    return IconCache::icon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
 void Tab::prepareRefresh() {}
@@ -704,7 +745,7 @@ void Tab::markCaption(QWidget* caption)
     if (auto* label = qobject_cast<QLabel*>(caption))
         CaptionMark::mark(label);
     else if (auto* box = qobject_cast<QCheckBox*>(caption)) {
-        box->setIcon(QIcon(QStringLiteral(":/icons/error")));
+        box->setIcon(IconCache::icon(QStringLiteral(":/icons/error")));
         box->setAccessibleDescription(CaptionMark::errorText());
     } else if (auto* group = qobject_cast<SolButtonGroup*>(caption))
         group->setConstraintMark(true);

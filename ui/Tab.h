@@ -70,11 +70,27 @@ class Tab : public QWidget
     friend class RadioButtonBinding;
 
 public:
+    // When a tab makes its widgets: in its constructor, or the first time
+    // something needs them (ensureBuilt()). The main window makes the feature
+    // tabs the second way, so that it shows at once: with no queue selected
+    // they are not in the strip.
+    enum Building
+    {
+        BuildNow,
+        BuildWhenNeeded
+    };
+
     // `parent` is the widget the tab lives in. The tab asks for constraint
     // passes and cross-tab reactions through its signals; the main dialog
     // connects them once, when it adds the tab.
     explicit Tab(QWidget* parent);
     ~Tab() override;
+
+    // Makes the tab's widgets if they are still to be made. Every path that
+    // loads, marks, reads or looks up the widgets of a tab made with
+    // BuildWhenNeeded goes through here first.
+    void ensureBuilt();
+    bool isBuilt() const { return !buildPending; }
 
     // ---- What a concrete tab overrides -----------------------------------
     // Sets `name` to the translated tab title. Called by refresh().
@@ -216,6 +232,12 @@ protected:
     // Asks for a constraint pass after `source` changed (null: the tab
     // itself); inside a pass batch, the batch's end asks instead.
     void requestPass(QObject* source);
+    // Called by a concrete tab's constructor once its title is set: builds
+    // now, or leaves it to ensureBuilt().
+    void buildWhen(Building building);
+    // Makes the widgets (createWidgets()), connects and lays them out; runs
+    // once. The default makes and connects them.
+    virtual void build();
     // From now on `signal` of `sender` asks for a constraint pass, after the
     // receivers connected before (the tab's own marking among them).
     void requestPassOn(QObject* sender, const char* signal,
@@ -275,6 +297,8 @@ protected:
 
 private:
     QList<QPointer<QWidget>> signalWidgets;
+    // The widgets are still to be made (see ensureBuilt()).
+    bool buildPending = false;
 
     // One binding per bound widget, made by connectOptionWidgets().
     std::unordered_map<QWidget*, std::unique_ptr<OptionBinding>> bindings;
