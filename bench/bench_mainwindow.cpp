@@ -506,9 +506,9 @@ void ClickEveryWidget(benchmark::State& state)
                 while (named->objectName().isEmpty() && named->parentWidget() != tab)
                     named = named->parentWidget();
                 QString name = named->objectName();
-                const auto* button = qobject_cast<QAbstractButton*>(widget);
-                if (named != widget && button && !button->text().isEmpty())
-                    name += QLatin1Char('/') + button->text();
+                const auto* captioned = qobject_cast<QAbstractButton*>(widget);
+                if (named != widget && captioned && !captioned->text().isEmpty())
+                    name += QLatin1Char('/') + captioned->text();
                 WidgetClicks clicks{tab->tabName() + QLatin1Char('/') + name, {}};
                 for (int round = 0; round < 10; ++round) {
                     if (!widget->isEnabled())
