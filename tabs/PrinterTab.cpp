@@ -9,6 +9,7 @@
 #include "tabs/TestPagePanel.h"
 #include "ui/ComboBoxEx.h"
 #include "ui/IconCache.h"
+#include "ui/SolQueueTable.h"
 #include "ui/SpokenName.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ void PrinterTab::createWidgets()
 
     auto* box = new QVBoxLayout(this);
 
-    printerTable = new QTableWidget(0, 3, this);
+    printerTable = new SolQueueTable(0, 3, this);
     // The object name is the look-up key; screen readers hear the list's title.
     printerTable->setObjectName(QStringLiteral("tblPrinters"));
     printerTable->setAccessibleName(tr("Printers"));
@@ -103,8 +104,7 @@ void PrinterTab::createWidgets()
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, kEmptyColumnWidth);
     } else {
-        printerTable->resizeColumnsToContents();
-        printerTable->resizeRowsToContents();
+        printerTable->fitToContents();
     }
 
     // Below the list: a test page with the window's settings, also from the
@@ -459,8 +459,7 @@ void PrinterTab::refreshPrinterList()
     fillPrinterRows();
 
     if (printerTable->rowCount() > 0) {
-        printerTable->resizeColumnsToContents();
-        printerTable->resizeRowsToContents();
+        printerTable->fitToContents();
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, widths[column]);
         const QList<QTableWidgetItem*> found =

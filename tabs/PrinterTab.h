@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PrintQueues.h"
+#include "ui/SolQueueTable.h"
 #include "ui/Tab.h"
 
 #include <QHash>
@@ -86,7 +87,7 @@ private:
     // What a bound widget stands for: "True"/"False" or the item text.
     static QString installedWidgetValue(QWidget* widget);
 
-    QTableWidget* printerTable = nullptr;
+    SolQueueTable* printerTable = nullptr;
     TestPagePanel* testPagePanel = nullptr;
     QMenu* rowMenu = nullptr;
     QLabel* installedOptionsLabel = nullptr;
