@@ -35,6 +35,18 @@ struct HttpCloser
 };
 using HttpPtr = std::unique_ptr<http_t, HttpCloser>;
 
+// A connection to the configured scheduler where connecting and every
+// request on it give up after `deadlineMs` (without a timeout callback a
+// request that outlasts it fails). Null when the scheduler is not reached.
+inline HttpPtr connectWithDeadline(int deadlineMs)
+{
+    HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              deadlineMs, nullptr));
+    if (http)
+        httpSetTimeout(http.get(), deadlineMs / 1000.0, nullptr, nullptr);
+    return http;
+}
+
 // A destination list (cupsGetDests) or one destination (cupsGetNamedDest),
 // freed with cupsFreeDests.
 class DestsOwner

@@ -21,12 +21,7 @@ constexpr int kRenewMilliseconds = kLeaseSeconds * 1000 / 2;
 
 HttpPtr connectToScheduler()
 {
-    HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              QueueWatch::requestDeadline, nullptr));
-    // Without a callback a request that outlasts the deadline is given up.
-    if (http)
-        httpSetTimeout(http.get(), QueueWatch::requestDeadline / 1000.0, nullptr, nullptr);
-    return http;
+    return connectWithDeadline(QueueWatch::requestDeadline);
 }
 
 ipp_t* newServerRequest(ipp_op_t operation)

@@ -26,12 +26,7 @@ namespace {
 
 HttpPtr connectToScheduler()
 {
-    HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              TestPageJob::requestDeadline, nullptr));
-    // Without a callback a request that outlasts the deadline is given up.
-    if (http)
-        httpSetTimeout(http.get(), TestPageJob::requestDeadline / 1000.0, nullptr, nullptr);
-    return http;
+    return connectWithDeadline(TestPageJob::requestDeadline);
 }
 
 ipp_t* newRequest(ipp_op_t operation, const char* uriName, const char* uri)

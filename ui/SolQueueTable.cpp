@@ -2,7 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QFontMetricsF>
-#include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -62,12 +62,12 @@ int SolQueueTable::sizeHintForColumn(int column) const
         widest = std::max(widest, widths.at(row));
     }
     const QStyleOptionViewItem option = viewOptions();
-    QHash<qreal, bool> measured;
+    QSet<qreal> measured;
     int hint = 0;
     for (int row = 0; row < rowCount(); ++row) {
         if (widths.at(row) < widest - kWidthSlack || measured.contains(widths.at(row)))
             continue;
-        measured.insert(widths.at(row), true);
+        measured.insert(widths.at(row));
         const QModelIndex index = model()->index(row, column);
         hint = std::max(hint, itemDelegate(index)->sizeHint(option, index).width());
     }
